@@ -1,0 +1,68 @@
+// The sound player: effects under a budget, the music, and the player's four toggles.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "audio/cues.h"
+#include "engine/engine.h"
+
+namespace pookle {
+
+class GameConfig;
+
+// The play scene's count of matches since the last swipe, as the sound player sees it.
+class ChainCounter : public Service {
+public:
+    [[nodiscard]] virtual int matchpitch() = 0;
+};
+
+class KeySound {
+public:
+    KeySound(Engine& engine, GameConfig& gameconfig, ChainCounter& chain);
+
+    // Loads the music and every cue, and reserves the fixed channels. Until then all is silent.
+    void preloadDefaults();
+
+    // Silent when the budget is spent or no channel is free. `parrotfly` has a channel of its own.
+    void play(Cue cue);
+    // Cuts `parrotfly` short.
+    void stopFlight();
+
+    // Applies the sound and music settings to the mixer.
+    void checksound();
+    // Starts the music, which never stops; it is only turned up and down.
+    void ambience();
+    void ambienceOn();
+    void ambienceOff();
+
+    // Each flips its setting, stores it and answers the new state.
+    bool mute();
+    bool muteMusic();
+    bool bannermute();
+    bool hintmute();
+
+private:
+    struct Effect {
+        std::optional<SoundId> sound;
+        Pitch pitch = Pitch::natural;
+    };
+
+    [[nodiscard]] const Effect* effectFor(Cue cue);
+    void playWithinBudget(SoundId sound, Pitch pitch);
+    void applySoundstate();
+    void applyMusicstate();
+    bool toggle(bool& setting);
+
+    Engine& engine_;
+    GameConfig& gameconfig_;
+    ChainCounter& chain_;
+    std::optional<SoundId> music_;
+    std::map<Cue, std::vector<Effect>> effects_;
+    // The mixer outlives us, and may still owe completions.
+    std::shared_ptr<const void> life_ = std::make_shared<char>();
+};
+
+}  // namespace pookle
