@@ -1,0 +1,1 @@
+"""What all drawings share. Every drawing function returns a piece of SVG as a string."""
