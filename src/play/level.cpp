@@ -1,0 +1,72 @@
+#include "play/level.h"
+
+#include <utility>
+
+#include "gameconfig/gameconfig.h"
+#include "play/scene.h"
+#include "promo/xad.h"
+
+namespace pookle {
+
+Level::Level(const PlayContext& context, Edition edition)
+    : context_(context), edition_(std::move(edition)) {}
+
+Level::~Level() = default;
+
+void Level::jumpstart(int levelmode, int levelid) {
+    if (edition_.adverts) context_.xad.Show();
+    free();
+
+    backkey_ = context_.engine.input.onBackKey([this] {
+        if (scene_) scene_->openOptions();
+    });
+    KeySound& keysound = context_.keysound;
+    context_.gameconfig.getAppConfig().musicstate ? keysound.ambienceOn() : keysound.ambienceOff();
+
+    const LevelRecord record = context_.levels.at(static_cast<std::size_t>(levelid - 1));
+    const auto leavingFor = [this](void (LevelExits::*screen)()) {
+        return [this, screen] {
+            free();
+            (context_.exits.*screen)();
+        };
+    };
+    scene_ = std::make_unique<Scene>(
+        context_, edition_, record, levelmode, levelid,
+        SceneExits{.jumpstart = [this](int mode, int id) { jumpstart(mode, id); },
+                   .toMainScreen = leavingFor(&LevelExits::showMainScreen),
+                   .toChooseMain = leavingFor(&LevelExits::showChooseMain)});
+}
+
+void Level::free() {
+    scene_.reset();
+    idlestatus_ = {};
+    context_.animate.free();
+    context_.gameconfig.getAppConfig().numchannels = 0;
+}
+
+LevelStatus& Level::getlevelstatus() {
+    return scene_ ? scene_->field().levelstatus : idlestatus_;
+}
+
+BoardConfig Level::returnboardconfig() const {
+    return scene_ ? scene_->field().boardconfig : BoardConfig();
+}
+
+std::vector<Handle<Group>> Level::getlevelgroups() const {
+    if (!scene_) return {};
+    return scene_->field().layers.levelgroups(edition_.knowsCreaturesIceAndSoldiers);
+}
+
+Hold Level::ext_updateanimation() {
+    return scene_ ? scene_->field().busy.hold() : Hold();
+}
+
+void Level::pausetime() {
+    if (scene_) scene_->pausetime();
+}
+
+void Level::resumetime() {
+    if (scene_) scene_->resumetime();
+}
+
+}  // namespace pookle

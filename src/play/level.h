@@ -1,0 +1,52 @@
+// The play scene: one level at a time, from its entry to its result.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "play/context.h"
+#include "play/edition.h"
+#include "play/rules/levelstatus.h"
+
+namespace pookle {
+
+struct BoardConfig;
+class Scene;
+
+class Level {
+public:
+    Level(const PlayContext& context, Edition edition);
+    Level(const Level&) = delete;
+    Level& operator=(const Level&) = delete;
+    ~Level();
+
+    // Enters or restarts a level. Modes count from 1 to 5, levels from 1.
+    void jumpstart(int levelmode, int levelid);
+    void free();
+
+    // The record goes with its level, so fetch it at each use.
+    [[nodiscard]] LevelStatus& getlevelstatus();
+    [[nodiscard]] BoardConfig returnboardconfig() const;
+    // The scene's layers, the head-up display first; that layer's first child is its dim backdrop.
+    [[nodiscard]] std::vector<Handle<Group>> getlevelgroups() const;
+
+    // Keeps the board waiting until the hold is released.
+    Hold ext_updateanimation();
+
+    // The options panel calls the first before it sets the status to `options`, and the second
+    // after it has set it back to `playing`.
+    void pausetime();
+    void resumetime();
+
+    // The level in play, for the tools and tests that look at it; null between levels.
+    [[nodiscard]] Scene* scene() const { return scene_.get(); }
+
+private:
+    PlayContext context_;
+    Edition edition_;
+    std::unique_ptr<Scene> scene_;
+    LevelStatus idlestatus_;
+    Hold backkey_;
+};
+
+}  // namespace pookle
