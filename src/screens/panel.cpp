@@ -1,0 +1,56 @@
+#include "screens/panel.h"
+
+#include <utility>
+
+#include "gameconfig/display.h"
+#include "screens/looks.h"
+
+namespace pookle {
+namespace {
+
+constexpr float dimAlpha = 0.8F;
+constexpr Size boardSize{300, 400};
+constexpr Vec2 closeIconOffset{137, -189};
+// Covers the screen wherever the panel slides.
+constexpr Size shieldSize{4000, 4000};
+
+}  // namespace
+
+void Panel::addBackdrop(Size size, Vec2 at) {
+    const auto shield = group()->addGroup();
+    shield->hitArea = Rect::centred(shieldSize);
+    shield->onTouch = [](const TouchEvent&) { return true; };
+
+    backdrop_ = group()->addRect(size, black, at);
+    backdrop_->alpha = dimAlpha;
+}
+
+void Panel::addBoard(Size backdropSize, Vec2 at, std::string closeId, Action close) {
+    addBackdrop(backdropSize, at);
+    backdrop_->alpha = 0.01F;
+    transitions.animate(backdrop_).to({.alpha = dimAlpha}, 500ms);
+
+    group()->addImage("skins/optionsback.png", boardSize, at);
+    addButton("skins/exit.png", 35, at + closeIconOffset, std::move(closeId), std::move(close))
+        ->hitArea = Rect::centred({44, 44});
+}
+
+void Panel::addLinkBar(std::string_view image, Vec2 at, std::string text, TextStyle style,
+                       const OutsideLink& link, bool shown) {
+    addBar(*group(), image, barSize, at);
+    const auto line = group()->addText(std::move(text), std::move(style), at);
+    line->isVisible = shown;
+    line->hitArea = Rect::centred(barSize);
+    linkControl(line, link);
+}
+
+void Panel::dropIn() {
+    drop_ = popdown(transitions, group());
+}
+
+Transition Panel::lift(float y, Duration time) {
+    drop_.cancel();  // Its next bounce would pull the panel back.
+    return slideOut({.y = y}, time);
+}
+
+}  // namespace pookle
