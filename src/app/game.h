@@ -48,7 +48,8 @@ public:
     ScAnim scanim{engine, gameconfig, keysound, particles, animate};
     Xad xad{engine, gameconfig};
     Promotions promotions{engine, gameconfig, links};
-    Screens screens{{engine, gameconfig, links, keysound, scanim, xad, promotions, level}};
+    Screens screens{
+        {engine, gameconfig, links, keysound, particles, scanim, xad, promotions, level}};
     Level level{playContext(), liveEdition()};
 
 private:

@@ -5,13 +5,16 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "fx/context.h"
+
 namespace pookle {
 
-void spawnall(Group& parent) {
-    const auto dots = parent.addGroup();
+void spawnall(Engine& engine) {
+    const auto dots = engine.stage.root().addGroup();
     const auto warm = [&](std::string_view folder, std::initializer_list<std::string_view> names) {
         for (const auto name : names) {
-            dots->addImage(fmt::format("{}/{}.png", folder, name), {1, 1});
+            const auto dot = dots->addImage(fmt::format("{}/{}.png", folder, name), {1, 1});
+            engine.graphics.keepReady(dot->picture);
         }
     };
 
@@ -38,7 +41,7 @@ void spawnall(Group& parent) {
     warm("movingimg", {"butbody", "wing5l", "wing5r"});
     // clang-format on
 
-    dots->alpha = 0.01F;
+    dots->alpha = faint;
     dots->toBack();
 }
 

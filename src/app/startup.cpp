@@ -39,7 +39,7 @@ void Startup::load() {
     appconfig.device = game_.engine.device.model();
     if (game_.gameconfig.nosfx()) appconfig.maxchannels = limitedChannels;
 
-    spawnall(game_.engine.stage.root());
+    spawnall(game_.engine);
     game_.keysound.preloadDefaults();
     game_.voicecaption.preload();
     game_.scanim.initialize();
@@ -56,7 +56,7 @@ void Startup::showSplash() {
 }
 
 void Startup::fade() {
-    transitions_.animate(splash_).to({.alpha = 0.01F}, fadeTime).then([this] {
+    transitions_.animate(splash_).to({.alpha = faint}, fadeTime).then([this] {
         timers_.after(backdropAloneTime, [this] { handOff(); });
     });
     game_.scanim.fadein(transitions_);

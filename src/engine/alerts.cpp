@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/fittext.h"
+
 namespace pookle {
 namespace {
 
@@ -40,14 +42,6 @@ struct Passage {
 };
 constexpr Passage titleLook{23, 16, 60, titleRed};
 constexpr Passage messageLook{17, 12, 280, ink};
-constexpr std::size_t longestText = 2000;
-
-// The first bytes of a text, up to a character's boundary, and an ellipsis.
-std::string shortened(const std::string& text, std::size_t length) {
-    const auto continues = [](char byte) { return (static_cast<unsigned>(byte) & 0xC0U) == 0x80U; };
-    while (length > 0 && continues(text[length])) --length;
-    return text.substr(0, length) + "...";
-}
 
 // Answers the height taken, with the gap below.
 float addPassage(Group& box, Graphics& graphics, const std::string& whole, const Passage& look,
@@ -55,17 +49,9 @@ float addPassage(Group& box, Graphics& graphics, const std::string& whole, const
     if (whole.empty()) return 0;
     TextStyle style{
         .size = look.size, .color = look.color, .wrapWidth = textWidth, .align = Align::centre};
-    std::size_t length = std::min(whole.size(), longestText);
-    std::string text = length < whole.size() ? shortened(whole, length) : whole;
-    while (length > 0 && graphics.measure(text, style).height > look.maxHeight) {
-        if (style.size > look.smallestSize) {
-            --style.size;
-        } else {
-            length = length * 9 / 10;
-            text = shortened(whole, length);
-        }
-    }
-    const auto passage = box.addText(std::move(text), style, {0, top});
+    const Size room{textWidth, look.maxHeight};
+    while (style.size > look.smallestSize && !textFits(graphics, whole, style, room)) --style.size;
+    const auto passage = box.addText(cutToFit(graphics, whole, style, room), style, {0, top});
     passage->anchor.y = 0;
     return passage->size().height + gap;
 }

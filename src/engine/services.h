@@ -63,6 +63,8 @@ class Graphics : public Service {
 public:
     // A resource. One that is missing or damaged is reported once and drawn as nothing.
     virtual PictureId picture(std::string_view name) = 0;
+    // A hint that the resource will be needed in mid-animation, when there is no time to load it.
+    virtual void keepReady(PictureId /*picture*/) {}
 
     // A document, read anew; nothing when it is missing or is not a picture.
     virtual std::optional<PictureId> documentPicture(std::string_view name) = 0;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "audio/keysound.h"
+#include "fx/pieceimages.h"
 
 namespace pookle {
 namespace {
@@ -64,8 +65,8 @@ Handle<Group> Departures::groupOver(const Handle<Node>& piece) {
 
 void Departures::eggout(const Handle<Node>& piece, char wastypeid, const Handle<Node>& target,
                         Size piecesize) {
-    const auto egg = engine_.stage.root().addImage(fmt::format("movingimg/egg{}.png", wastypeid),
-                                                   piecesize, piece->contentPosition());
+    const auto egg =
+        engine_.stage.root().addImage(eggImage(wastypeid), piecesize, piece->contentPosition());
     // An egg that nobody collects bursts where it lies.
     const Vec2 box = (target ? target : piece)->contentPosition();
     const float boxX = box.x + engine_.random.amount(-10, 10);
@@ -91,8 +92,7 @@ void Departures::boingout(const Handle<Node>& piece, char wastypeid, Size pieces
     const auto spring =
         group->addImage("movingimg/spring2.png", {piecesize.width * 0.8F, piecesize.height + 10});
     spring->anchor.y = 0;
-    const auto pookle =
-        group->addImage(fmt::format("movingimg/candy{}b.png", wastypeid), piecesize.grown(10));
+    const auto pookle = group->addImage(candyImage(wastypeid, "b"), piecesize.grown(10));
     const float tilt = engine_.random.amount(-5, 5);
     group->rotation = tilt;
 
@@ -112,9 +112,8 @@ void Departures::boingout(const Handle<Node>& piece, char wastypeid, Size pieces
 
 void Departures::bloomflower(const Handle<Node>& piece, char ctypeid, Size piecesize) {
     const auto group = groupOver(piece);
-    group->addImage(fmt::format("movingimg/candy{}b.png", ctypeid), piecesize.grown(5));
-    const auto bloom =
-        group->addImage(fmt::format("movingimg/candy{}bb.png", ctypeid), piecesize.grown(5));
+    group->addImage(candyImage(ctypeid, "b"), piecesize.grown(5));
+    const auto bloom = group->addImage(candyImage(ctypeid, "bb"), piecesize.grown(5));
     bloom->alpha = 0;
     bursts_.putstars(group, StarKind::star, 50, BurstMode::rising);
     keysound_.play(Cue::bloom);

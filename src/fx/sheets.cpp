@@ -27,7 +27,9 @@ void Sheets::preload(SheetNeeds needs, Size piecesize) {
 }
 
 SpriteSheet Sheets::createsheet(std::string_view image, int frames, Size frameSize) const {
-    return {graphics_.picture(image), frames, frameSize};
+    const PictureId picture = graphics_.picture(image);
+    graphics_.keepReady(picture);
+    return {picture, frames, frameSize};
 }
 
 Handle<Image> Sheets::createangel(Group& group) const {
@@ -42,11 +44,8 @@ Handle<Image> Sheets::nutcracker(Group& group) const {
     return playing(group, soldier_, 750ms, {0, 30});
 }
 
-// He sways in four frames; the sheet holds two sways, and he winks in the second.
 Handle<Image> Sheets::pirate(const Handle<Group>& group, Size piecesize) const {
-    constexpr Duration sway = 500ms;
-    return playing(*group, createsheet("movingimg/piratesheet.png", 8, piecesize.grown(5)),
-                   2 * sway);
+    return playing(*group, createsheet("movingimg/piratesheet.png", 4, piecesize.grown(5)), 500ms);
 }
 
 }  // namespace pookle

@@ -65,7 +65,7 @@ struct AppConfig {
 
     std::string title{gameTitle};
     std::string appversion = "3.0";
-    std::string company = "Orvantis";
+    std::string company = "A game by Orvantis";
 
     std::string domain;   // The maker's, as the splash shows it.
     std::string webhost;  // Scheme and host, without a closing "/".

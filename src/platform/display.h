@@ -33,6 +33,7 @@ public:
     void invalidate() { shownIn_.reset(); }
 
     PictureId picture(std::string_view name) override { return pictures_.resource(name); }
+    void keepReady(PictureId picture) override { pictures_.keepReady(picture); }
     std::optional<PictureId> documentPicture(std::string_view name) override {
         return pictures_.document(name);
     }

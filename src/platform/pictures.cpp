@@ -16,6 +16,8 @@ constexpr PixelSize largestSmallPicture{400, 400};
 // unless it has grown by more than this.
 constexpr float largestStretch = 1.3F;
 constexpr int mostHalvings = 3;
+// Up to this size a picture decodes in under a millisecond, which is not worth its memory.
+constexpr PixelSize largestQuickPicture{350, 350};
 
 // Rounded up, so that pictures laid side by side overlap rather than leave a seam.
 PixelSize wholePixels(Size size, PixelSize most) {
@@ -82,6 +84,14 @@ std::optional<Patch> Pictures::patch(const PictureView& view) {
     return cache_.find(keyOf(view.frame));
 }
 
+void Pictures::endFrame() {
+    if (!toKeep_.empty()) {
+        keepIfSlow(at(toKeep_.front()));
+        toKeep_.pop();
+    }
+    decoded_.reset();
+}
+
 PictureId Pictures::enter(Index& index, std::string_view name) {
     const auto id = static_cast<PictureId>(pictures_.size());
     pictures_.push_back({.name = std::string(name), .version = ++lastVersion_});
@@ -90,16 +100,25 @@ PictureId Pictures::enter(Index& index, std::string_view name) {
 }
 
 const Bitmap* Pictures::decode(Picture& picture) {
+    if (picture.kept) return &*picture.kept;
     if (decoded_ && decoded_->version == picture.version) return &decoded_->bitmap;
     decoded_.reset();
+    auto bitmap = load(picture);
+    if (!bitmap) return nullptr;
+    return &decoded_.emplace(Decoded{picture.version, std::move(*bitmap)}).bitmap;
+}
+
+std::optional<Bitmap> Pictures::load(Picture& picture) {
     auto bitmap = picture.file
                       ? decodePicture(*picture.file)
                       : decodePicture(files_.read(Directory::resources, picture.name).value_or(""));
-    if (!bitmap) {
-        reportFault(picture);
-        return nullptr;
-    }
-    return &decoded_.emplace(Decoded{picture.version, std::move(*bitmap)}).bitmap;
+    if (!bitmap) reportFault(picture);
+    return bitmap;
+}
+
+void Pictures::keepIfSlow(Picture& picture) {
+    if (picture.kept || !picture.size || picture.size->area() <= largestQuickPicture.area()) return;
+    picture.kept = load(picture);
 }
 
 void Pictures::reportFault(Picture& picture) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "gameconfig/gameconfig.h"
+#include "play/loadlevelweb.h"
 #include "play/scene.h"
 #include "promo/xad.h"
 
@@ -23,7 +24,7 @@ void Level::jumpstart(int levelmode, int levelid) {
     KeySound& keysound = context_.keysound;
     context_.gameconfig.getAppConfig().musicstate ? keysound.ambienceOn() : keysound.ambienceOff();
 
-    const LevelRecord record = context_.levels.at(static_cast<std::size_t>(levelid - 1));
+    const LevelRecord record = recordOf(levelid);
     const auto leavingFor = [this](void (LevelExits::*screen)()) {
         return [this, screen] {
             free();
@@ -35,6 +36,17 @@ void Level::jumpstart(int levelmode, int levelid) {
         SceneExits{.jumpstart = [this](int mode, int id) { jumpstart(mode, id); },
                    .toMainScreen = leavingFor(&LevelExits::showMainScreen),
                    .toChooseMain = leavingFor(&LevelExits::showChooseMain)});
+}
+
+LevelRecord Level::recordOf(int levelid) const {
+    const auto index = static_cast<std::size_t>(levelid - 1);
+    if (edition_.remotelevels) {
+        const LevelList remote = loadlevelweb::load(context_.engine.network,
+                                                    context_.gameconfig.getAppConfig().webhost);
+        // The level grid offers every built-in level, however short the remote list is.
+        if (index < remote.size()) return remote[index];
+    }
+    return context_.levels.at(index);
 }
 
 void Level::free() {

@@ -42,6 +42,8 @@ public:
     [[nodiscard]] Scene* scene() const { return scene_.get(); }
 
 private:
+    [[nodiscard]] LevelRecord recordOf(int levelid) const;
+
     PlayContext context_;
     Edition edition_;
     std::unique_ptr<Scene> scene_;

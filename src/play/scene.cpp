@@ -99,8 +99,7 @@ void Scene::settled() {
     }
 
     checklevelend();
-    if (status.decided()) return;
-    sayprogress();
+    if (!status.decided()) sayprogress();
     rooms_.butterfly.movebutterfly();
     rooms_.hints.armhint();
 }

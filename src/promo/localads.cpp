@@ -64,7 +64,8 @@ void LocalAds::coverScreen(PictureId picture, const std::string& type) {
     cover_.remove();
     cover_ = engine_.stage.overlay().addGroup();
     cover_->onTouch = swallow;
-    cover_->addRect(contentSize, black, contentCentre);
+    // It takes the touches on the bars beside the content, too.
+    cover_->addRect(contentSize, black, contentCentre)->hitArea = Rect::centred(contentSize * 100);
     cover_->addImage(picture, contentSize, contentCentre);
 
     const Action close = [this, type] {

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "engine/ascii.h"
+#include "engine/fittext.h"
 #include "gameconfig/fonts.h"
-#include "promo/servertext.h"
 
 namespace pookle {
 namespace {
@@ -46,10 +46,8 @@ void addTitle(Group& face, Graphics& graphics, std::string title) {
                           .color = Color::grey(254 * colorStep),
                           .embossed = true};
     std::ranges::replace_if(title, ascii::isControl, ' ');
-    const auto fits = [&](std::string_view text) {
-        return graphics.measure(text, style).width <= titlePlace.size.width;
-    };
-    face.addText(cutToFit(title, fits), style, titlePlace.centre);
+    const Size room{titlePlace.size.width, panelPlace.size.height};
+    face.addText(cutToFit(graphics, title, style, room), style, titlePlace.centre);
 }
 
 void addPitch(Group& face, Graphics& graphics, std::string_view pitch) {
@@ -57,11 +55,8 @@ void addPitch(Group& face, Graphics& graphics, std::string_view pitch) {
                           .size = 14,
                           .color = Color::grey(colorStep),
                           .wrapWidth = pitchPlace.size.width};
-    const auto fits = [&](std::string_view text) {
-        return graphics.measure(text, style).height <= pitchPlace.size.height;
-    };
     const Vec2 boxTop = pitchPlace.centre - Vec2{0, pitchPlace.size.height / 2};
-    face.addText(cutToFit(pitch, fits), style, boxTop)->anchor.y = 0;
+    face.addText(cutToFit(graphics, pitch, style, pitchPlace.size), style, boxTop)->anchor.y = 0;
 }
 
 }  // namespace

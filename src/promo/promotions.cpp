@@ -6,14 +6,13 @@
 #include "gameconfig/display.h"
 #include "gameconfig/links.h"
 #include "promo/promotioncard.h"
-#include "promo/servertext.h"
 
 namespace pookle {
 namespace {
 
 constexpr float dotScale = 0.01F;
 
-constexpr std::string_view newVersionMessage =
+constexpr const char* newVersionMessage =
     "There is a new version available in the app store, to maximize gameplay experience, "
     "it's advisable to update your version.";
 constexpr int updateNowButton = 0;
@@ -92,7 +91,7 @@ void Promotions::versionUpdate() {
 
     engine_.alerts.show({
         .title = appconfig_.title + " - New Version Available",
-        .message = std::string(newVersionMessage).append(cutShort(record->update_txt)),
+        .message = newVersionMessage + record->update_txt,
         .buttons = {"Update now", "Update later"},
         .onAnswer =
             [this](int button) {

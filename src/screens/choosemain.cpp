@@ -1,5 +1,6 @@
 #include "screens/choosemain.h"
 
+#include "fx/particles.h"
 #include "fx/scanim.h"
 #include "promo/promotions.h"
 #include "screens/looks.h"
@@ -23,6 +24,7 @@ constexpr Vec2 eggAt{-76, -1};
 void ChooseMain::show() {
     open({}, leavingFor(ways_.home));
     context.scanim.pause();
+    context.particles.letitsnow();
 
     addButton("skins/homebtn2.png", 50, homeAt, "home", leavingFor(ways_.home));
     for (int levelmode = 1; const ModeLook& look : modeLooks) addModeBox(levelmode++, look);

@@ -9,6 +9,7 @@ class GameConfig;
 class KeySound;
 class Level;
 class Links;
+class Particles;
 class Promotions;
 class ScAnim;
 class Xad;
@@ -18,6 +19,7 @@ struct ScreenContext {
     GameConfig& gameconfig;
     Links& links;
     KeySound& keysound;
+    Particles& particles;
     ScAnim& scanim;
     Xad& xad;
     Promotions& promotions;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "audio/keysound.h"
+#include "fx/particles.h"
 #include "gameconfig/display.h"
 #include "gameconfig/gameconfig.h"
 #include "screens/looks.h"
@@ -18,6 +19,7 @@ constexpr Vec2 raised{0, -50};
 }  // namespace
 
 void ExitDialog::show() {
+    context_.particles.pausemainscreen();
     AppConfig& config = context_.gameconfig.getAppConfig();
     config.modaled = true;
     config.modaledwindow = ModalWindow::exitbox;
@@ -39,6 +41,7 @@ void ExitDialog::show() {
 }
 
 void ExitDialog::out() {
+    context_.particles.resumemainscreen();
     AppConfig& config = context_.gameconfig.getAppConfig();
     config.modaled = false;
     config.modaledwindow = ModalWindow::none;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "fx/particles.h"
 #include "screens/looks.h"
 
 namespace pookle {
@@ -17,6 +18,7 @@ constexpr Vec2 nextAt{75, 214};
 void HowTo::show() {
     open(contentCentre, [this] { free(); });
     appconfig().modaled = true;
+    context.particles.pausemainscreen();
 
     addBackdrop({700, 780}, {});
     group()->addRect({300, 460}, black)->strokeWidth = 2;
@@ -32,6 +34,7 @@ void HowTo::show() {
 }
 
 void HowTo::close() {
+    context.particles.resumemainscreen();
     lift(-400, 200ms).then([this] { free(); });
 }
 

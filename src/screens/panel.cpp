@@ -1,5 +1,6 @@
 #include "screens/panel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "gameconfig/display.h"
@@ -11,6 +12,7 @@ namespace {
 constexpr float dimAlpha = 0.8F;
 constexpr Size boardSize{300, 400};
 constexpr Vec2 closeIconOffset{137, -189};
+constexpr float widestBarText = 216;  // A longer one is narrowed to clear the bar's round ends.
 // Covers the screen wherever the panel slides.
 constexpr Size shieldSize{4000, 4000};
 
@@ -38,7 +40,9 @@ void Panel::addBoard(Size backdropSize, Vec2 at, std::string closeId, Action clo
 void Panel::addLinkBar(std::string_view image, Vec2 at, std::string text, TextStyle style,
                        const OutsideLink& link, bool shown) {
     addBar(*group(), image, barSize, at);
-    const auto line = group()->addText(std::move(text), std::move(style), at);
+    const auto line = group()->addGroup(at);
+    const auto words = line->addText(std::move(text), std::move(style));
+    words->xScale = std::min(1.0F, widestBarText / words->size().width);
     line->isVisible = shown;
     line->hitArea = Rect::centred(barSize);
     linkControl(line, link);

@@ -1,5 +1,6 @@
 #include "screens/screen.h"
 
+#include <functional>
 #include <utility>
 
 #include "audio/keysound.h"
@@ -57,7 +58,7 @@ Handle<Image> Screen::addSwitch(SwitchLook look, float size, Vec2 at, std::strin
                                 bool (KeySound::*flip)()) {
     auto button = group_->addImage(on ? look.on : look.off, {size, size}, at);
     control(button, std::move(id), [this, button, look, flip] {
-        const bool nowOn = (context.keysound.*flip)();
+        const bool nowOn = std::invoke(flip, context.keysound);
         button->picture = context.engine.graphics.picture(nowOn ? look.on : look.off);
     });
     return button;

@@ -63,6 +63,7 @@ TEST_P(Monkey, AlwaysGetsBackToAWorkingMainMenu) {
         }
         for (int tries = 0; stepBack(); ++tries) ASSERT_LT(tries, 20) << "stuck in " << where();
 
+        run(6s);  // A card that is just arriving covers the Play button.
         walk({"menu"});
         ASSERT_EQ(where(), "modes");
         walk({backKey});

@@ -91,6 +91,7 @@ private:
                                        display_,
                                        "SDL_VIDEODRIVER=x11",
                                        "ALSOFT_DRIVERS=null",
+                                       "LSAN_OPTIONS=suppressions=" POOKLE_KNOWN_LEAKS,
                                        POOKLE_EXECUTABLE,
                                        "--documents",
                                        documents(),

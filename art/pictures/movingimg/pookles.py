@@ -83,7 +83,7 @@ def spring():
             + join(tube(f"M-42 {y}Q0 {y + 26} 42 {y + 12}", STEEL, 8, 2.5) for y in turns))
 
 
-def pirate(phase, wink):
+def pirate(phase):
     sway = math.sin(phase)
     crossbones = join([
         line("M-10-5L10 5M-10 5L10-5", "#fff", 2.6),
@@ -94,7 +94,7 @@ def pirate(phase, wink):
            + at(0, -22, crossbones))
     patch = (line("M-14-16L39 16", INK, 3)
              + solid(oval(EYE_X, EYE_Y, 12, 13.5), COAL, edge=1, depth=3))
-    figure = join([pookle(PINK, look=(sway, 0), blink=wink, ears=(34 + 9 * sway, 34 - 9 * sway)),
+    figure = join([pookle(PINK, look=(sway, 0), ears=(34 + 9 * sway, 34 - 9 * sway)),
                    patch, at(0, -5, hat, scale=.74)])
     return at(0, -1 - 2.5 * math.cos(phase), figure, scale=.88, turn=8 * sway)
 
@@ -109,6 +109,4 @@ def pictures():
         yield Picture(f"lashes{code}.png", 17, 7, eyelids(tone), EYELID_PATCH)
         yield Picture(f"candy{code}bb.png", 55, 55, in_bloom(tone), CENTRED)
     yield Picture("spring2.png", 26, 42, spring(), (-52, 0, 104, 168))
-    # Either half of the sheet loops on its own; the second half winks.
-    yield sheet("piratesheet.png", 37, 37,
-                (standing(pirate(i * math.pi / 2, wink=i == 6)) for i in range(8)))
+    yield sheet("piratesheet.png", 37, 37, (standing(pirate(i * math.pi / 2)) for i in range(4)))

@@ -119,14 +119,6 @@ void dress(Playfield& field, Piece& piece) {
     show(candyImage(piece.ctypeid, variant), field.boardconfig.piece);
 }
 
-std::string candyImage(char colour, std::string_view suffix) {
-    return fmt::format("movingimg/candy{}{}.png", colour, suffix);
-}
-
-std::string eggImage(char colour) {
-    return fmt::format("movingimg/egg{}.png", colour);
-}
-
 void makeRoom(Piece& piece, float scale, float lift) {
     piece.image->setScale(scale);
     piece.image->y -= lift;

@@ -39,6 +39,7 @@ void Pest::move(Cell from) {
     std::optional<Vec2> destination;
     if (target != 0) {
         destination = field_.board[target].position;
+        pest->image->isVisible = false;  // Eaten with the cell; the pest flies without it.
         setblackhole(field_, from);
     }
     field_.animate.movePest(pest->view, destination,

@@ -15,6 +15,8 @@ constexpr Size boxPitch{80, 25};
 constexpr int boxesInColumn = 3;
 // With more boxes than this, the settings button gives up its place to them.
 constexpr int boxesBesideButton = 10;
+// Label and value each step back from the middle by this, or descenders would run into the digits.
+constexpr float leading = 1.25F;
 constexpr int fewMoves = 5;
 
 std::string valueOf(Goal goal, int left, int total) {
@@ -30,8 +32,8 @@ GoalBox::GoalBox(Playfield& field, Handle<Group> layer, Vec2 at, std::string_vie
     const HudLook& look = field.edition.hud;
     layer_->moveTo(at);
     image_ = layer_->addImage(look.boxImage, boxSize);
-    value_ = layer_->addText(std::move(value), look.value, {0, look.valueY});
-    label_ = layer_->addText(std::string(label), look.label, {0, -5});
+    value_ = layer_->addText(std::move(value), look.value, {0, look.valueY + leading});
+    label_ = layer_->addText(std::string(label), look.label, {0, -5 - leading});
 }
 
 void GoalBox::tickgoal(bool met) {

@@ -107,9 +107,8 @@ private:
     }
 
     void checkCells() const {
-        for (const Cells& cells :
-             {occupants(), level_.lock, pulpCells(), level_.crawler.exclude,
-              joined({level_.parrot.include, level_.parrot.exclude})}) {
+        for (const Cells& cells : {occupants(), level_.lock, pulpCells(), level_.crawler.exclude,
+                                   joined({level_.parrot.include, level_.parrot.exclude})}) {
             std::set<Cell> seen;
             for (const Cell cell : cells) {
                 requireAt(cell, reach_.onBoard(cell), "something lies on a hole");
@@ -183,8 +182,9 @@ private:
         Grid grid(layout_);
         for (const Cell cell : boardCells()) grid[cell].ctypeid = colourtable.front();
         for (const Cell cell : occupants()) grid[cell].ctypeid = code::empty;
-        require(std::ranges::count_if(grid, &Square::isplain) >= fewestPlainPieces && findmove(grid),
-                "too few plain pieces for a reshuffle to find a move");
+        require(
+            std::ranges::count_if(grid, &Square::isplain) >= fewestPlainPieces && findmove(grid),
+            "too few plain pieces for a reshuffle to find a move");
     }
 
     void checkGoalCount() const {

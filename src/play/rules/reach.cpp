@@ -23,8 +23,9 @@ bool Reach::byRunOrBlast(Cell cell) const {
     const auto hasRun = [this](const Cells& cells) {
         return std::ranges::any_of(cells, [this](Cell other) { return byRun(other); });
     };
-    return onBoard(cell) && (hasRun(layout_.row(layout_.rowOf(cell))) ||
-                             hasRun(layout_.column(layout_.columnOf(cell))) || hasRun(around(cell)));
+    return onBoard(cell) &&
+           (hasRun(layout_.row(layout_.rowOf(cell))) ||
+            hasRun(layout_.column(layout_.columnOf(cell))) || hasRun(around(cell)));
 }
 
 bool Reach::byNeighbour(Cell cell) const {

@@ -1,0 +1,135 @@
+// The search for a move after a pause: the hint that it shows, or the reshuffle.
+#include "play/rules/scan.h"
+#include "support/playtest.h"
+
+namespace pookle {
+namespace {
+
+class HintsTest : public PlayTest {
+protected:
+    // From the end of `start`; the wait began when the board dropped in.
+    static constexpr Duration untilSearch = 4100ms;
+
+    HintsTest() { appconfig.hintdelay = 5s; }
+
+    // The board with an `x` for each piece that is larger than at rest.
+    [[nodiscard]] Sketch pulsing() const {
+        Sketch marks = gone();
+        for (const PiecePtr& piece : field().board.pieces()) {
+            marks[piece->index] = piece->view->xScale > 1 ? "x" : ".";
+        }
+        return marks;
+    }
+};
+
+TEST_F(HintsTest, PulsesTheFirstMoveThatTheSwapAccepts) {
+    levelmode = expert;
+    record.pest.hits = record.crawler.hits = 1;
+    for (const auto& [board, hint] : std::initializer_list<std::pair<Sketch, Sketch>>{
+             {"b b . b a a . a", "x x . x . . . ."},
+             {"a . a a\n . a . .", "x . x x\n . . . ."},  // To the right comes first.
+             {". a= b+ .", ". x x ."},
+             {"* z b .", ". x x ."},
+             // No run, and no combination either, though both pieces are special.
+             {"cX dY a a . a", ". . x x . x"},
+             {"bN . b b a a . a", ". . . . x x . x"},
+             {"b . bI b a a . a", ". . . . x x . x"},
+         }) {
+        start(board);
+        run(untilSearch + 100ms);
+        EXPECT_EQ(pulsing(), hint) << board;
+    }
+}
+
+TEST_F(HintsTest, ComesAfterFiveSecondsAndEndsWithTheNextSwipe) {
+    start("a a . a .< .");
+    run(untilSearch);
+    EXPECT_EQ(pulsing(), ". . . . . .");
+    run(400ms);
+    EXPECT_NEAR(piece({4, 1}).view->xScale, 1.48F, 0.001F);
+
+    makeMove();
+    EXPECT_EQ(pulsing(), ". . . . . .");
+    run(2 * swapTime + 4900ms);
+    EXPECT_EQ(pulsing(), ". . . . . .");
+    run(200ms);
+    EXPECT_EQ(pulsing(), "x x . x . .");
+}
+
+TEST_F(HintsTest, SwitchedOffItShowsNothingButStillReshuffles) {
+    appconfig.hintstate = appconfig.bannerstate = false;
+    start("a a . a");
+    run(untilSearch + 100ms);
+    EXPECT_EQ(pulsing(), ". . . .");
+    EXPECT_EQ(status(), Status::playing);
+
+    start("z * . .");
+    run(untilSearch);
+    EXPECT_EQ(status(), Status::reshuffling);
+    EXPECT_EQ(heard("bonus"), 1);
+    EXPECT_TRUE(shows("Reshuffling"));
+}
+
+TEST_F(HintsTest, AReshuffleRenewsOnlyPlainPiecesAndTakesASecond) {
+    start(R"(.D .N .M .K .H .= *
+             .P .B .I .Y C  -  .Q
+             .  .  .  .  .  .  .
+             .  .  .  .  .  .  .)");
+    run(untilSearch);
+    const int fuse = piece({1, 4}).bombvalue;
+    run(999ms);
+    EXPECT_EQ(piece({1, 4}).bombvalue, fuse);
+    drag({1, 1}, towards::up);
+    EXPECT_EQ(heard("swap"), 0);
+    EXPECT_EQ(status(), Status::reshuffling);
+
+    run(1ms);
+    EXPECT_EQ(status(), Status::playing);
+    EXPECT_EQ(gone(), R"(. . . . . . .
+                         . . . . . - .
+                         x x x x x x x
+                         x x x x x x x)");
+    EXPECT_EQ(scan(field().board.grid(), false).lines, 0);
+    expectTidyBoard();
+    run(2s);
+    EXPECT_LT(piece({1, 4}).bombvalue, fuse);
+}
+
+TEST_F(HintsTest, ABoardThatStaysStuckIsReshuffledAgainAndAgain) {
+    start("* C *");
+    run(untilSearch + 10s + 100ms);
+    EXPECT_EQ(heard("bonus"), 3);
+    EXPECT_EQ(status(), Status::playing);
+}
+
+TEST_F(HintsTest, TheSearchWaitsForAMovingBoard) {
+    appconfig.hintdelay = 1s;  // The butterfly takes longer to land.
+    play("aB a b a<");
+    EXPECT_EQ(heard("bonus"), 0);
+    run(1s);
+    EXPECT_EQ(heard("bonus"), 1);
+}
+
+TEST_F(HintsTest, TheOptionsPanelHoldsTheSearchBackUntilItCloses) {
+    start(". . .");
+    pressBack();
+    run(12s);
+    EXPECT_EQ(status(), Status::options);
+    EXPECT_EQ(heard("bonus"), 0);
+
+    closeOptions();
+    run(5s);
+    EXPECT_EQ(heard("bonus"), 1);
+}
+
+TEST_F(HintsTest, ACrawlerThatFreezesNothingDoesNotKeepTheSearchFromRunning) {
+    levelmode = 1;
+    record.crawler.countdown = 2;
+    start("aY . .");
+    run(untilSearch);
+    EXPECT_EQ(heard("bonus"), 1);
+    EXPECT_EQ(box("Frozen"), "1");
+}
+
+}  // namespace
+}  // namespace pookle
