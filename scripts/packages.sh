@@ -10,7 +10,7 @@ game_packages=(
     libgl1 libgl1-mesa-dri ca-certificates xdg-utils
 )
 tool_packages=(libbenchmark-dev)
-test_packages=(libgtest-dev libgmock-dev libcpp-httplib-dev xvfb xauth xdotool x11-apps)
+test_packages=(libgtest-dev libgmock-dev libcpp-httplib-dev xvfb xauth xdotool)
 
 is_installed() {
     [[ $(dpkg-query --show --showformat='${db:Status-Status}\n' "$1" 2>/dev/null) =~ (^|$'\n')installed ]]

@@ -24,25 +24,27 @@ void Level::jumpstart(int levelmode, int levelid) {
     KeySound& keysound = context_.keysound;
     context_.gameconfig.getAppConfig().musicstate ? keysound.ambienceOn() : keysound.ambienceOff();
 
-    const LevelRecord record = recordOf(levelid);
-    const auto leavingFor = [this](void (LevelExits::*screen)()) {
-        return [this, screen] {
-            free();
-            (context_.exits.*screen)();
-        };
+    scene_ = std::make_unique<Scene>(context_, edition_, recordOf(levelid), levelmode, levelid,
+                                     sceneExits());
+}
+
+SceneExits Level::sceneExits() {
+    const auto toMainScreen = [this] {
+        free();
+        context_.exits.showMainScreen();
     };
-    scene_ = std::make_unique<Scene>(
-        context_, edition_, record, levelmode, levelid,
-        SceneExits{.jumpstart = [this](int mode, int id) { jumpstart(mode, id); },
-                   .toMainScreen = leavingFor(&LevelExits::showMainScreen),
-                   .toChooseMain = leavingFor(&LevelExits::showChooseMain)});
+    const auto toChooseMain = [this] {
+        free();
+        context_.exits.showChooseMain();
+    };
+    return {[this](int mode, int id) { jumpstart(mode, id); }, toMainScreen, toChooseMain};
 }
 
 LevelRecord Level::recordOf(int levelid) const {
     const auto index = static_cast<std::size_t>(levelid - 1);
     if (edition_.remotelevels) {
-        const LevelList remote = loadlevelweb::load(context_.engine.network,
-                                                    context_.gameconfig.getAppConfig().webhost);
+        const LevelList remote =
+            loadlevelweb::load(context_.engine.network, context_.gameconfig.getAppConfig().webhost);
         // The level grid offers every built-in level, however short the remote list is.
         if (index < remote.size()) return remote[index];
     }

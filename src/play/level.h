@@ -12,6 +12,7 @@ namespace pookle {
 
 struct BoardConfig;
 class Scene;
+struct SceneExits;
 
 class Level {
 public:
@@ -42,6 +43,7 @@ public:
     [[nodiscard]] Scene* scene() const { return scene_.get(); }
 
 private:
+    [[nodiscard]] SceneExits sceneExits();
     [[nodiscard]] LevelRecord recordOf(int levelid) const;
 
     PlayContext context_;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "autoplay/session.h"
+#include "autoplay/playthrough.h"
 #include "play/board/factory.h"
 #include "play/rules/levelchecks.h"
 #include "play/rules/leveltext.h"
@@ -116,13 +116,13 @@ void handOutSpecial(Playfield& field, Random& random) {
 
 autoplay::Outcome playCrowdedLevel(std::uint64_t seed, autoplay::SceneKind scene) {
     const LevelList levels{crowdedLevel(seed)};
-    autoplay::Session session({.mode = static_cast<int>(seed % modeCount) + 1,
+    autoplay::Playthrough playthrough({.mode = static_cast<int>(seed % modeCount) + 1,
                                .seed = seed,
                                .chaos = seed % 2 == 1,
                                .scene = scene,
                                .levels = &levels,
                                .limitedDevice = seed % 7 == 0});
-    autoplay::Table& table = session.table;
+    autoplay::Table& table = playthrough.table;
     bool wasMoving = true;
     const Hold generous = table.engine.onFrame([&](Duration) {
         if (seed % 3 != 0 || table.scene() == nullptr) return;
@@ -130,7 +130,7 @@ autoplay::Outcome playCrowdedLevel(std::uint64_t seed, autoplay::SceneKind scene
         if (!std::exchange(wasMoving, !rests) || !rests) return;
         for (int i = 0; i < 8; ++i) handOutSpecial(table.field(), table.dice);
     });
-    return session.play();
+    return playthrough.play();
 }
 
 }  // namespace pookle

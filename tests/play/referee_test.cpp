@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "autoplay/inspection.h"
-#include "autoplay/session.h"
+#include "autoplay/playthrough.h"
 #include "play/board/factory.h"
 #include "play/board/obstacles.h"
 
@@ -26,13 +26,13 @@ struct Sabotage {
     const char* name;
     const char* complaint;
     void (*strike)(Table& table, Playfield& field);
+
+    friend void PrintTo(const Sabotage& sabotage, std::ostream* out) { *out << sabotage.name; }
 };
 
 const auto sabotages = std::to_array<Sabotage>({
     {"LostBusyCount", "promise 1: the board does not come to rest",
-     [](Table&, Playfield& field) {
-         field.layers.toplayer->exec = [busy = field.busy.hold()] {};
-     }},
+     [](Table&, Playfield& field) { field.layers.toplayer->exec = [busy = field.busy.hold()] {}; }},
     {"EmptyCell", "promise 2: cell 50 is empty",
      [](Table&, Playfield& field) { field.board.take(victim); }},
     {"PieceOffItsCell", "promise 2: the piece on cell 50 stands",
@@ -91,14 +91,14 @@ const auto sabotages = std::to_array<Sabotage>({
 
 // Plays a game in which something is done to the scene as soon as its objectives panel has gone.
 Outcome playWith(const LevelList& levels, void (*strike)(Table&, Playfield&)) {
-    Session session({.mode = 3, .levels = &levels});
-    Table& table = session.table;
+    Playthrough playthrough({.mode = 3, .levels = &levels});
+    Table& table = playthrough.table;
     bool struck = false;
     const Hold saboteur = table.engine.onFrame([&](Duration) {
         if (table.scene() == nullptr || !table.scene()->started()) return;
         if (!std::exchange(struck, true)) strike(table, table.field());
     });
-    return session.play();
+    return playthrough.play();
 }
 
 class Sabotaged : public testing::TestWithParam<Sabotage> {};
@@ -109,8 +109,7 @@ TEST_P(Sabotaged, TheGameIsBroken) {
     EXPECT_THAT(outcome.fault, testing::HasSubstr(GetParam().complaint));
 }
 
-INSTANTIATE_TEST_SUITE_P(Referee, Sabotaged, testing::ValuesIn(sabotages),
-                         [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(Referee, Sabotaged, testing::ValuesIn(sabotages));
 
 TEST(Referee, AHintMustNameAMoveThatTheSwapAccepts) {
     Grid grid({.columns = 1, .rows = 4});
@@ -122,7 +121,8 @@ TEST(Referee, AHintMustNameAMoveThatTheSwapAccepts) {
 }
 
 TEST(Player, LeavesABoardThatNeverGetsAMoveAgain) {
-    const Outcome outcome = playWith({{.id = "1", .scorecap = 1000}}, [](Table&, Playfield& field) { wallIn(field); });
+    const Outcome outcome =
+        playWith({{.id = "1", .scorecap = 1000}}, [](Table&, Playfield& field) { wallIn(field); });
     EXPECT_EQ(outcome.fault, "");
     EXPECT_EQ(outcome.result, Result::left);
     EXPECT_EQ(outcome.moves, 0);

@@ -1,35 +1,40 @@
+// The automatic player in the two earlier scenes.
+
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "autoplay/batch.h"
+#include "play/levels.h"
 
 namespace pookle::autoplay {
 namespace {
 
-class EarlierSceneGames : public testing::TestWithParam<SceneKind> {};
-
-TEST_P(EarlierSceneGames, ReachBothEndPanels) {
-    // From the first level in its easiest mode to late ones in the hardest.
-    std::vector<Plan> plans{{.level = 1, .mode = 1, .scene = GetParam()}};
-    for (int level = 11; level <= 60; level += 7) {
-        plans.push_back({.level = level, .mode = 5, .scene = GetParam()});
+void expectBothEndPanels(SceneKind scene) {
+    // Every seventh level, in turn with no limit to lose by and with a score out of reach.
+    LevelList list = levels();
+    std::vector<Plan> plans;
+    for (int level = 1; level <= std::ssize(list); level += 7) {
+        LevelRecord& record = list.at(static_cast<std::size_t>(level - 1));
+        record.expires = record.movesleft = noLimit;
+        if (level % 2 == 0) {
+            record.movesleft = 20;
+            record.scorecap = 10'000'000;
+        }
+        plans.push_back({.level = level, .mode = 4, .scene = scene, .levels = &list});
     }
 
-    std::set<Result> results;
-    playAll(plans, 1, [&](const Plan& plan, const Outcome& outcome) {
-        EXPECT_EQ(outcome.fault, "") << "level " << plan.level;
-        results.insert(outcome.result);
+    playAll(plans, 1, [](const Plan& plan, const Outcome& outcome) {
+        EXPECT_EQ(outcome.result, plan.level % 2 == 0 ? Result::lost : Result::won)
+            << "level " << plan.level << ": " << outcome.fault;
     });
-    EXPECT_TRUE(results.contains(Result::won));
-    EXPECT_TRUE(results.contains(Result::lost));
 }
 
-INSTANTIATE_TEST_SUITE_P(Autoplay, EarlierSceneGames,
-                         testing::Values(SceneKind::copy, SceneKind::copy2),
-                         [](const auto& test) {
-                             return test.param == SceneKind::copy ? "copy" : "copy2";
-                         });
+TEST(Autoplay, ReachesBothEndPanelsOfTheOlderScene) {
+    expectBothEndPanels(SceneKind::copy);
+}
+
+TEST(Autoplay, ReachesBothEndPanelsOfTheLaterScene) {
+    expectBothEndPanels(SceneKind::copy2);
+}
 
 }  // namespace
 }  // namespace pookle::autoplay

@@ -4,7 +4,7 @@
 #include <future>
 #include <thread>
 
-#include "autoplay/session.h"
+#include "autoplay/playthrough.h"
 
 namespace pookle::autoplay {
 
@@ -13,7 +13,7 @@ void playAll(const std::vector<Plan>& plans, int jobs, const Report& report) {
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t i = next++; i < plans.size(); i = next++) {
-            outcomes[i].set_value(Session(plans[i]).play());
+            outcomes[i].set_value(Playthrough(plans[i]).play());
         }
     };
 

@@ -50,9 +50,14 @@ Vec2 Chaos::aStepFrom(Vec2 point) {
     return point + Vec2{dice_.amount(-40, 40), dice_.amount(-40, 40)};
 }
 
+bool Chaos::mayTouch(Vec2 point) {
+    return table_.optionsWork() ||
+           !table_.field().layers.settingsbutton->contentBounds().contains(point);
+}
+
 void Chaos::swipeAnyPiece() {
     const Vec2 from = table_.pointOf(dice_.upTo(table_.field().board.layout().size()));
-    table_.swipe(from, aStepFrom(from));
+    if (mayTouch(from)) table_.swipe(from, aStepFrom(from));
 }
 
 void Chaos::moveAFinger() {
@@ -62,6 +67,8 @@ void Chaos::moveAFinger() {
                                  TouchPhase::cancelled};
     const TouchPhase phase = finger ? dice_.pick(sequels) : TouchPhase::began;
     const Vec2 point = finger ? aStepFrom(*finger) : anywhere();
+    if (!mayTouch(point)) return;
+
     const bool staysDown = phase == TouchPhase::began || phase == TouchPhase::moved;
     finger = staysDown ? std::optional(point) : std::nullopt;
     table_.engine.input.touch({.phase = phase, .position = point, .finger = number});

@@ -25,6 +25,7 @@ private:
     [[nodiscard]] bool oneIn(int chances) { return dice_.upTo(chances) == 1; }
     [[nodiscard]] Vec2 anywhere();
     [[nodiscard]] Vec2 aStepFrom(Vec2 point);
+    [[nodiscard]] bool mayTouch(Vec2 point);
     void swipeAnyPiece();
     void moveAFinger();
     void openOptions();

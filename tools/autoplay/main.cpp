@@ -5,8 +5,8 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdlib>
-#include <regex>
 #include <sstream>
 
 #include "autoplay/batch.h"
@@ -45,14 +45,20 @@ void describe(CLI::App& command, Flags& flags) {
         ->check(CLI::IsMember(sceneNames));
 }
 
+// 0 when the text is anything else.
+int numberOf(std::string_view text) {
+    int number = 0;
+    const char* end = text.data() + text.size();
+    return std::from_chars(text.data(), end, number).ptr == end ? number : 0;
+}
+
 std::vector<int> numbersIn(const std::string& list, int highest, const std::string& option) {
-    const std::regex range(R"((\d{1,6})(?:-(\d{1,6}))?)");
     std::vector<int> numbers;
     std::istringstream items(list + ",");
     for (std::string item; std::getline(items, item, ',');) {
-        std::smatch ends;
-        const int first = std::regex_match(item, ends, range) ? std::stoi(ends[1]) : 0;
-        const int last = ends[2].matched ? std::stoi(ends[2]) : first;
+        const auto dash = item.find('-');
+        const int first = numberOf(item.substr(0, dash));
+        const int last = dash == std::string::npos ? first : numberOf(item.substr(dash + 1));
         if (first < 1 || last < first || last > highest) {
             throw CLI::ValidationError(
                 option, fmt::format("\"{}\" is no number or range within 1-{}", item, highest));

@@ -18,7 +18,7 @@ struct Plan {
     bool chaos = false;
     SceneKind scene = SceneKind::live;
     const LevelList* levels = nullptr;  // Null for the built-in list.
-    bool limitedDevice = false;  // It goes without some of the looks that a turn waits for.
+    bool limitedDevice = false;         // It goes without some of the looks that a turn waits for.
 };
 
 enum class Result { won, lost, left, broken };

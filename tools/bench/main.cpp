@@ -18,7 +18,7 @@ constexpr int medium = 3;
 
 // A full board that is never won or lost.
 const LevelList& endlessLevel() {
-    static const LevelList list{{.id = "1", .scorecap = 900'000'000}};
+    static const LevelList list{{.id = "1", .scorecap = 10'000'000}};
     return list;
 }
 
@@ -65,7 +65,7 @@ void worstFrame(benchmark::State& state) {
         createcandy(field, centre + 1, {.ctypeid = 'a', .special = Special::striped});
         rig.player.swipe(centre, centre + 1);
         double slowest = rig.secondsOfFrame();
-        while (!field.awaitsMove()) slowest = std::max(slowest, rig.secondsOfFrame());
+        while (!field.atRest()) slowest = std::max(slowest, rig.secondsOfFrame());
         state.SetIterationTime(slowest);
     }
 }

@@ -114,7 +114,7 @@ void shootPanels(const Order& order) {
     start(2);
     shoot.studio.pressBack();
     shoot.save("options", 2s);
-    shoot.studio.pressBack();
+    shoot.studio.tap("resume");
     playOut();
     shoot.save("game-over", 4s);
 }

@@ -8,9 +8,9 @@
 
 namespace pookle::autoplay {
 
-class Session {
+class Playthrough {
 public:
-    explicit Session(const Plan& plan) : table(plan), plan_(plan) {}
+    explicit Playthrough(const Plan& plan) : table(plan), plan_(plan) {}
 
     Table table;
 
@@ -23,7 +23,7 @@ private:
         int jobs = 0;
     };
 
-    void playThrough();
+    void playLevel();
     [[nodiscard]] Census takeCensus();
     void afterFrame();
     void keepScore();

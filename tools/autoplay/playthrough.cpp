@@ -1,4 +1,4 @@
-#include "autoplay/session.h"
+#include "autoplay/playthrough.h"
 
 #include <fmt/ranges.h>
 
@@ -17,9 +17,9 @@ constexpr Duration longestEffect = 6s;
 
 }  // namespace
 
-Outcome Session::play() {
+Outcome Playthrough::play() {
     try {
-        playThrough();
+        playLevel();
     } catch (const std::exception& error) {
         outcome_.result = Result::broken;
         outcome_.fault = fmt::format("{}\n", error.what());
@@ -28,7 +28,7 @@ Outcome Session::play() {
     return outcome_;
 }
 
-void Session::playThrough() {
+void Playthrough::playLevel() {
     const Census before = takeCensus();
     if (plan_.chaos) chaos_.emplace(table);
     entered_ = lastProgress_ = table.engine.now();
@@ -50,7 +50,7 @@ void Session::playThrough() {
 }
 
 // With menus and alerts down and the backdrop still, only what a level leaves behind can differ.
-Session::Census Session::takeCensus() {
+Playthrough::Census Playthrough::takeCensus() {
     while (table.engine.alerts.current() != nullptr) table.pressBack();
     table.game.screens.mainscreen.free();
     table.game.screens.choosemain.free();
@@ -61,7 +61,7 @@ Session::Census Session::takeCensus() {
     return {table.engine.stage.liveNodes(), table.engine.scheduler.liveJobs()};
 }
 
-void Session::afterFrame() {
+void Playthrough::afterFrame() {
     if (referee_) referee_->watch();
     if (referee_ && !referee_->sceneLives()) {
         referee_->checkStore();
@@ -74,7 +74,7 @@ void Session::afterFrame() {
 }
 
 // The first result counts, whatever is played after it on the way out.
-void Session::keepScore() {
+void Playthrough::keepScore() {
     const Playfield& field = table.field();
     const LevelStatus& status = field.levelstatus;
     if (!finished_) {
@@ -87,19 +87,19 @@ void Session::keepScore() {
     if (scoredBoard_) outcome_.score = status.scorebuffer;
 }
 
-bool Session::hasHadEnough() {
+bool Playthrough::hasHadEnough() {
     const CurrentLevel& level = table.field().currentlevel;
     const bool endless = !level.hasmovesleft() && !level.hastimer();
     return canMove() && ((endless && outcome_.moves >= mostMovesWithoutLimits) ||
                          table.engine.now() - lastProgress_ > patience);
 }
 
-bool Session::canMove() {
+bool Playthrough::canMove() {
     return table.scene() != nullptr && table.scene()->started() && table.field().awaitsMove() &&
            !table.optionsUp() && table.engine.alerts.current() == nullptr;
 }
 
-void Session::act() {
+void Playthrough::act() {
     require(table.engine.now() - lastProgress_ <= 2 * patience, Promise::comesToRest,
             "the level can be neither played nor left");
 
@@ -121,7 +121,7 @@ void Session::act() {
     table.runUntil([this] { return !finished_ && canMove(); }, glance);
 }
 
-void Session::takeTurn() {
+void Playthrough::takeTurn() {
     table.run(chaos_ ? chaos_->dawdle(thinkingTime) : thinkingTime);
     // A hazard may be at work just now; what has been thought out is not thought out again.
     table.runUntil([this] { return canMove(); }, thinkingTime);
@@ -136,12 +136,12 @@ void Session::takeTurn() {
     lastProgress_ = table.engine.now();
 }
 
-void Session::answerOptions() {
+void Playthrough::answerOptions() {
     const std::string_view button = chaos_ ? chaos_->useOptions() : "resume";
     table.tapIfShown(finished_ ? "level" : button);
 }
 
-void Session::walkOut() {
+void Playthrough::walkOut() {
     if (!table.optionsWork()) return table.level().free();
     table.pressBack();
 }
