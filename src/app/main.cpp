@@ -1,6 +1,7 @@
 // The executable: the game on the desktop's own services.
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
@@ -55,6 +56,9 @@ void describe(CLI::App& command, Flags& flags) {
 }
 
 void play(const Flags& flags) {
+    // Left to itself, the allocator keeps the room that the largest decoded picture once took.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+
     const auto resources = findResources();
     DiskFiles files(resources, flags.documents);
     Display display({.title = std::string(buildMetadata.appName), .icon = resources / "icon.png"},

@@ -6,7 +6,7 @@
 namespace pookle {
 namespace {
 
-constexpr float atlasSideInPoints = 768;
+constexpr float atlasSideInPoints = 640;
 constexpr int smallestAtlasSide = 1024;
 // Keeps filtering from reaching into a neighbour.
 constexpr int border = 1;
@@ -17,7 +17,7 @@ constexpr Duration shortestAtlasLife = 3s;
 
 bool suitsAtlas(PixelSize size, int side) {
     return size.width <= side / 2 && size.height <= side / 4 &&
-           size.area() <= PixelSize{side, side}.area() / 24;
+           size.area() <= PixelSize{side, side}.area() / 16;
 }
 
 Size asSize(PixelSize size) {

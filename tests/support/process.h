@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -45,6 +46,7 @@ public:
         words.push_back(nullptr);
         const auto out = folder_.path() / "out";
         const auto errors = folder_.path() / "errors";
+        std::fflush(nullptr);  // Or the child would write what is buffered a second time.
         id_ = fork();
         if (id_ < 0) throw std::runtime_error("cannot start " + command[0]);
         if (id_ > 0) return;

@@ -30,6 +30,8 @@ struct Rig {
     void start(int levelmode, int levelid) {
         player.enter(levelmode, levelid);
         player.begin();
+        // As in a real run, the board and the backdrop are in textures before the first move.
+        studio.display.compose(studio.engine);
     }
 
     double secondsOfFrame() {
