@@ -11,8 +11,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* fileName = "levels.json";
-
 // Null when the value is no object, or lacks the key.
 const json& memberOf(const json& value, const std::string& key) {
     static const json null;

@@ -33,6 +33,8 @@ struct Completion {
 
 class ProgressStore {
 public:
+    static constexpr const char* fileName = "levels.json";
+
     explicit ProgressStore(StoreFiles& files) : files_(files) {}
 
     [[nodiscard]] LevelMenuStats openLevelMenuStats();

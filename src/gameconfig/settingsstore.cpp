@@ -6,8 +6,6 @@
 namespace pookle {
 namespace {
 
-constexpr const char* fileName = "settings.json";
-
 struct Setting {
     const char* key;
     bool AppConfig::*field;

@@ -10,6 +10,8 @@ namespace pookle {
 
 class SettingsStore {
 public:
+    static constexpr const char* fileName = "settings.json";
+
     explicit SettingsStore(StoreFiles& files);
     ~SettingsStore();
 

@@ -14,14 +14,14 @@ constexpr float sizeStep = 0.125F;
 
 const TextLayout& Lettering::layout(std::string_view text, const TextStyle& style) {
     const std::size_t number = Fonts::numberOf(style.font);
-    const std::tuple key{style.size, style.wrapWidth, style.align, number, text};
+    LayoutKey key{style.size, style.wrapWidth, style.align, number, text};
     if (const auto known = layouts_.find(key); known != layouts_.end()) return known->second;
 
     if (layouts_.size() == mostLayouts) layouts_.clear();
     const Font& font = fonts_[number];
     const TextMetrics metrics{font.lineHeight() * style.size,
                               [&](const auto& word) { return font.width(word) * style.size; }};
-    return layouts_.emplace(LayoutKey(key), layOut(text, style, metrics)).first->second;
+    return layouts_.emplace(std::move(key), layOut(text, style, metrics)).first->second;
 }
 
 std::span<const TextPatch> Lettering::patches(std::string_view text, const TextStyle& style,

@@ -28,7 +28,7 @@ private:
 
     Fonts fonts_;
     TextureCache& cache_;
-    std::map<LayoutKey, TextLayout, std::less<>> layouts_;
+    std::map<LayoutKey, TextLayout> layouts_;
     std::vector<TextPatch> patches_;
 };
 

@@ -16,8 +16,6 @@ constexpr PixelSize largestSmallPicture{400, 400};
 // unless it has grown by more than this.
 constexpr float largestStretch = 1.3F;
 constexpr int mostHalvings = 3;
-// Up to this size a picture decodes in under a millisecond, which is not worth its memory.
-constexpr PixelSize largestQuickPicture{350, 350};
 
 // Rounded up, so that pictures laid side by side overlap rather than leave a seam.
 PixelSize wholePixels(Size size, PixelSize most) {
@@ -79,17 +77,19 @@ std::optional<Patch> Pictures::patch(const PictureView& view) {
     // The other frames of a sheet are about to be needed, and would each decode it again.
     for (int frame = 0; frame < view.frames; ++frame) {
         if (cache_.find(keyOf(frame))) continue;
-        cache_.add(keyOf(frame), resample(*source, frame, view.frames, size));
+        const Bitmap copy = resample(*source, frame, view.frames, size);
+        // A panel's pixels, its copy and its texture all at once would be the game's peak of
+        // memory.
+        if (view.frames == 1 && source->size().area() > largestSmallPicture.area())
+            decoded_.reset();
+        cache_.add(keyOf(frame), copy);
     }
     return cache_.find(keyOf(view.frame));
 }
 
-void Pictures::endFrame() {
-    if (!toKeep_.empty()) {
-        keepIfSlow(at(toKeep_.front()));
-        toKeep_.pop();
-    }
-    decoded_.reset();
+void Pictures::keepReady(PictureId id) {
+    Picture& picture = at(id);
+    if (!picture.file) picture.file = files_.read(Directory::resources, picture.name);
 }
 
 PictureId Pictures::enter(Index& index, std::string_view name) {
@@ -100,25 +100,16 @@ PictureId Pictures::enter(Index& index, std::string_view name) {
 }
 
 const Bitmap* Pictures::decode(Picture& picture) {
-    if (picture.kept) return &*picture.kept;
     if (decoded_ && decoded_->version == picture.version) return &decoded_->bitmap;
     decoded_.reset();
-    auto bitmap = load(picture);
-    if (!bitmap) return nullptr;
-    return &decoded_.emplace(Decoded{picture.version, std::move(*bitmap)}).bitmap;
-}
-
-std::optional<Bitmap> Pictures::load(Picture& picture) {
     auto bitmap = picture.file
                       ? decodePicture(*picture.file)
                       : decodePicture(files_.read(Directory::resources, picture.name).value_or(""));
-    if (!bitmap) reportFault(picture);
-    return bitmap;
-}
-
-void Pictures::keepIfSlow(Picture& picture) {
-    if (picture.kept || !picture.size || picture.size->area() <= largestQuickPicture.area()) return;
-    picture.kept = load(picture);
+    if (!bitmap) {
+        reportFault(picture);
+        return nullptr;
+    }
+    return &decoded_.emplace(Decoded{picture.version, std::move(*bitmap)}).bitmap;
 }
 
 void Pictures::reportFault(Picture& picture) {

@@ -3,7 +3,6 @@
 
 #include <map>
 #include <optional>
-#include <queue>
 #include <string>
 #include <vector>
 
@@ -18,13 +17,13 @@ public:
 
     PictureId resource(std::string_view name);
     std::optional<PictureId> document(std::string_view name);
-    // One that is slow to decode is decoded ahead, at the end of a coming frame, and stays so.
-    void keepReady(PictureId id) { toKeep_.push(id); }
+    // Holds its file in memory, so that drawing it never waits for the disk.
+    void keepReady(PictureId id);
 
     // A copy of the picture at about the size at which it is seen.
     std::optional<Patch> patch(const PictureView& view);
     // Frees the decoded pixels that the frame's copies were made from.
-    void endFrame();
+    void endFrame() { decoded_.reset(); }
 
     // The resources that were asked for and are missing or damaged.
     [[nodiscard]] const std::vector<std::string>& faulty() const { return faulty_; }
@@ -32,10 +31,9 @@ public:
 private:
     struct Picture {
         std::string name;
-        std::optional<std::string> file;  // Kept for a document only, which may change on disk.
+        std::optional<std::string> file;  // Of one kept ready, or a document, which may change.
         std::optional<PixelSize> size;    // Nothing when it cannot be drawn.
         std::uint32_t version = 0;        // Tells its copies from all others in the cache.
-        std::optional<Bitmap> kept;
     };
     struct Decoded {
         std::uint32_t version;
@@ -46,8 +44,6 @@ private:
     PictureId enter(Index& index, std::string_view name);
     Picture& at(PictureId id) { return pictures_.at(static_cast<std::size_t>(id)); }
     const Bitmap* decode(Picture& picture);
-    std::optional<Bitmap> load(Picture& picture);
-    void keepIfSlow(Picture& picture);
     void reportFault(Picture& picture);
 
     const Files& files_;
@@ -57,7 +53,6 @@ private:
     Index documents_;
     std::uint32_t lastVersion_ = 0;
     std::optional<Decoded> decoded_;
-    std::queue<PictureId> toKeep_;
     std::vector<std::string> faulty_;
 };
 

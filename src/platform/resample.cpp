@@ -61,9 +61,10 @@ void blendColumns(std::span<const float> row, const Taps& taps, std::span<std::u
         at += channels;
     }
     // The filter overshoots at edges, and a colour above its alpha would glow.
-    const int alpha = std::clamp(static_cast<int>(sum[3] + 0.5F), 0, 255);
+    const float alpha = std::clamp(sum[3], 0.0F, 255.0F);
     for (std::size_t c = 0; c < channels; ++c) {
-        pixel[c] = static_cast<std::uint8_t>(std::clamp(static_cast<int>(sum[c] + 0.5F), 0, alpha));
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is far slower
+        pixel[c] = static_cast<std::uint8_t>(std::clamp(sum[c], 0.0F, alpha) + 0.5F);
     }
 }
 

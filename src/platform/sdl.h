@@ -11,7 +11,9 @@ namespace pookle {
 
 template <auto Free>
 struct FreeWith {
-    void operator()(auto* object) const { Free(object); }
+    void operator()(auto* object) const {
+        Free(object);  // NOLINT(cppcoreguidelines-no-malloc): this is the owner
+    }
 };
 
 template <class T, auto Free>

@@ -11,7 +11,8 @@ constexpr int smallestAtlasSide = 1024;
 // Keeps filtering from reaching into a neighbour.
 constexpr int border = 1;
 
-constexpr Duration lonerLife = 1s;
+// Short, so that one panel has given up its texture by the time the next drops into view.
+constexpr Duration lonerLife = 50ms;
 // A scene that overflows even a fresh atlas must not have it rebuilt in every frame.
 constexpr Duration shortestAtlasLife = 3s;
 
@@ -39,13 +40,15 @@ void TextureCache::beginFrame(Duration now, float pixelsPerPoint) {
     // What the last frame drew stays, however long ago that was.
     dropLoners(std::min(now - lonerLife, now_));
     now_ = now;
-    if (atlasIsFull_ && now - atlasMade_ >= shortestAtlasLife) dropAtlas();
+    if (atlasIsFull_ && now - atlasEmptied_ >= shortestAtlasLife) emptyAtlas();
     if (!atlas_) makeAtlas();
 }
 
 void TextureCache::clear() {
     dropLoners(Duration::max());
-    dropAtlas();
+    entries_.clear();
+    if (atlas_) renderer_.destroyTexture(*atlas_);
+    atlas_.reset();
 }
 
 std::optional<Patch> TextureCache::find(const Key& key) {
@@ -71,24 +74,24 @@ void TextureCache::makeAtlas() {
     shelves_ =
         ShelfPacker(std::min(std::max(wanted, smallestAtlasSide), renderer_.maxTextureSize()));
     atlas_ = renderer_.createTexture({shelves_.side(), shelves_.side()});
-    atlasMade_ = now_;
+    emptyAtlas();
+}
+
+// The texture itself is kept: a driver frees an old one late, and would hold two for a while.
+void TextureCache::emptyAtlas() {
+    std::erase_if(entries_, [&](const auto& keyed) {
+        const auto& [patch, lastUsed, isSmall] = keyed.second;
+        // What had found no room moves into the atlas.
+        if (isSmall && patch.texture != atlas_) renderer_.destroyTexture(patch.texture);
+        return isSmall;
+    });
+    shelves_ = ShelfPacker(shelves_.side());
+    atlasEmptied_ = now_;
     atlasIsFull_ = false;
 
     const Bitmap white({2, 2});
     for (const int y : {0, 1}) std::ranges::fill(white.row(y), 255);
     blank_ = addToAtlas(white).value_or(Patch{});
-}
-
-void TextureCache::dropAtlas() {
-    if (!atlas_) return;
-    std::erase_if(entries_, [&](const auto& keyed) {
-        const auto& [patch, lastUsed, isSmall] = keyed.second;
-        // What had found no room moves into the next atlas.
-        if (isSmall && patch.texture != atlas_) renderer_.destroyTexture(patch.texture);
-        return isSmall;
-    });
-    renderer_.destroyTexture(*atlas_);
-    atlas_.reset();
 }
 
 void TextureCache::dropLoners(Duration lastUsedBefore) {

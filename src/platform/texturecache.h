@@ -47,7 +47,7 @@ private:
     };
 
     void makeAtlas();
-    void dropAtlas();
+    void emptyAtlas();
     void dropLoners(Duration lastUsedBefore);
     [[nodiscard]] std::optional<Patch> addToAtlas(const Bitmap& bitmap);
 
@@ -60,7 +60,7 @@ private:
     ShelfPacker shelves_{0};
     Patch blank_;
     bool atlasIsFull_ = false;
-    Duration atlasMade_{};
+    Duration atlasEmptied_{};
 };
 
 }  // namespace pookle

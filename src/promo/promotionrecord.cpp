@@ -8,12 +8,14 @@
 
 #include "engine/ascii.h"
 #include "engine/url.h"
+#include "gameconfig/progressstore.h"
+#include "gameconfig/settingsstore.h"
 #include "promo/localads.h"
 
 namespace pookle {
 namespace {
 
-constexpr std::array<std::string_view, 2> storeFiles{"settings.json", "levels.json"};
+constexpr std::array storeFiles{SettingsStore::fileName, ProgressStore::fileName};
 
 // The store itself, or one of the names under which it is written or set aside.
 bool belongsToStore(std::string_view name, std::string_view store) {

@@ -15,8 +15,6 @@ constexpr Vec2 cardAt{160, 320};
 constexpr float iconsY = 396;
 
 constexpr OutsideLink websiteLink{"website", Link::website, "go to App's Website"};
-constexpr OutsideLink otherAppsLink{"otherapp", Link::otherapp, "see Orvantis' Apps"};
-constexpr OutsideLink rateLink{"rate", Link::rate, "Rate and Review App"};
 
 struct Icon {
     OutsideLink link;

@@ -23,8 +23,6 @@ public:
     void show();
 
 private:
-    // No lock is needed: the first slide to end frees the screen, and any later one with it.
-    [[nodiscard]] bool takesTouches() const override { return true; }
     void press(Node& control) override;
     void release(Node& control) override;
 

@@ -25,6 +25,7 @@ public:
     void show(int levelmode, int page, Side from);
 
 private:
+    [[nodiscard]] bool takesTouches() const override { return !isLeaving(); }
     void press(Node& control) override;
 
     void addBoxes(int levelmode, int page);

@@ -21,9 +21,6 @@ constexpr Vec2 iconAt(float x, int row) {
     return {x, -87 + 50 * static_cast<float>(row)};
 }
 
-constexpr OutsideLink otherAppsLink{"otherapp", Link::otherapp, "see Orvantis' Apps"};
-constexpr OutsideLink rateLink{"rate", Link::rate, "Rate and Review App"};
-
 struct SocialLink {
     OutsideLink link;
     const char* image;

@@ -21,6 +21,8 @@ public:
     void show(Handle<Group> settingsbutton);
 
 private:
+    [[nodiscard]] bool takesTouches() const override { return !isLeaving(); }
+
     void addExits();
     void addSocialLinks();
     void addToggles();

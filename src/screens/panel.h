@@ -10,6 +10,8 @@ namespace pookle {
 class Panel : public Screen {
 protected:
     static constexpr Size barSize{230, 22};
+    static constexpr OutsideLink otherAppsLink{"otherapp", Link::otherapp, "see Orvantis' Apps"};
+    static constexpr OutsideLink rateLink{"rate", Link::rate, "Rate and Review App"};
 
     using Screen::Screen;
 

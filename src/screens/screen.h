@@ -73,12 +73,13 @@ protected:
 
     // Starts the screen's way out; `isLeaving` holds from here until it is freed.
     Transition slideOut(const Pose& to, Duration time);
-    // Slides out, frees the screen and then runs `next`.
+    // Slides out, frees the screen and then runs `next`. Of two such slides the first wins: its
+    // end frees the screen, and the other slide with it.
     void leave(const Pose& to, Duration time, Action next);
     [[nodiscard]] bool isLeaving() const { return leaving_; }
 
     // While it is false the controls swallow touches and do nothing.
-    [[nodiscard]] virtual bool takesTouches() const { return !leaving_; }
+    [[nodiscard]] virtual bool takesTouches() const { return true; }
     virtual void press(Node& control) { control.setScale(feel_.grownScale); }
     // Undoes `press`, however the touch ended.
     virtual void release(Node& control) { control.setScale(1); }

@@ -77,7 +77,7 @@ BENCHMARK(worstFrame)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillise
 void levelEntries(benchmark::State& state) {
     Rig rig;
     const DesktopDevice machine("desktop");
-    const int levels = static_cast<int>(rig.game.levellist.size());
+    const int levels = std::max(static_cast<int>(rig.game.levellist.size()), 1);
     std::size_t drawCalls = 0;
     std::size_t settledBytes = 0;
     for (int entry = 0; state.KeepRunning(); ++entry) {

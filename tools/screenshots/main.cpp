@@ -27,6 +27,12 @@ public:
           game(studio.engine, {.levels = levels}),
           folder_(order.folder) {}
 
+    // The backdrop as the menus leave it.
+    void skipMenus() {
+        game.startWithoutSplash();
+        game.scanim.popTitleLogo(LogoDirection::up);
+    }
+
     void save(std::string_view name, Duration after = {}) {
         studio.run(after);
         studio.save(folder_ / fmt::format("{}.png", name));
@@ -71,8 +77,7 @@ void shootMenus(const Order& order) {
     }
     screens.howto.free();
 
-    screens.mainscreen.free();
-    screens.showChooseMain();
+    shoot.studio.tap("menu");
     shoot.save("modes", settling);
     screens.choosemain.free();
     for (const int page : {1, 2, 3}) {
@@ -83,7 +88,7 @@ void shootMenus(const Order& order) {
 
 void shootLevels(const Order& order) {
     Shoot shoot(order);
-    shoot.game.startWithoutSplash();
+    shoot.skipMenus();
     for (int level = 1; level <= std::ssize(shoot.game.levellist); ++level) {
         shoot.player.enter(order.levelmode, level);
         shoot.save(fmt::format("objectives-{:02}", level));
@@ -96,7 +101,7 @@ void shootPanels(const Order& order) {
     const LevelList levels{{.id = "1", .movesleft = 20, .scorecap = 500},
                            {.id = "2", .movesleft = 2, .scorecap = 900'000}};
     Shoot shoot(order, &levels);
-    shoot.game.startWithoutSplash();
+    shoot.skipMenus();
     const auto start = [&](int level) {
         shoot.player.enter(order.levelmode, level);
         shoot.player.begin();

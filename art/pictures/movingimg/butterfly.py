@@ -15,7 +15,7 @@ HIND = "M5 20C32 10 70 12 76 34C80 54 60 68 42 63C24 58 12 42 5 20Z"
 
 
 def wing():
-    rim = {"colour": WING.line, "width": 15}
+    rim = {"colour": WING.line, "width": 11}
     fore_marks = [
         path("M14 11C26-14 46-34 62-34C72-28 58 6 14 11Z",
              linear(GOLD.base, "#fff6d8", start=(0, 1), end=(1, 0))),
@@ -29,7 +29,8 @@ def wing():
 
 def rimmed_wing():
     feeler = line("M2 0Q4-30 16-44", WING.line, 3) + circle(17, -45, 4.4, WING.line)
-    return outlined("#fff", 2.4, at(0, 0, wing(), scale=.97)) + feeler
+    # The broad white rim is what lifts it off a dark fruit at 32 points.
+    return outlined("#fff", 8, at(1, 1, wing(), scale=.93)) + feeler
 
 
 def body():

@@ -1,15 +1,6 @@
 #include "play/board/butterfly.h"
 
-#include <algorithm>
-
 namespace pookle {
-namespace {
-
-bool lists(const Cells& cells, Cell cell) {
-    return std::ranges::find(cells, cell) != cells.end();
-}
-
-}  // namespace
 
 Handle<Node> Butterfly::putbutterfly(Cell cell) {
     Piece& piece = field_.pieceAt(cell);

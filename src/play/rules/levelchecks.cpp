@@ -28,10 +28,6 @@ void require(bool holds, std::string_view otherwise) {
     if (!holds) throw BadLevel(std::string(otherwise));
 }
 
-bool lists(const Cells& cells, Cell cell) {
-    return std::ranges::find(cells, cell) != cells.end();
-}
-
 // The cell as a list, which is empty for "none".
 Cells only(Cell cell) {
     return cell == 0 ? Cells() : Cells{cell};

@@ -1,6 +1,7 @@
 // A level as its designer gives it: the board's shape, what stands on it and its limits.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,10 @@ namespace pookle {
 // Cells are numbered from 1, column by column from the left, each from the bottom up. 0 is no cell.
 using Cell = int;
 using Cells = std::vector<Cell>;
+
+[[nodiscard]] inline bool lists(const Cells& cells, Cell cell) {
+    return std::ranges::find(cells, cell) != cells.end();
+}
 
 inline constexpr int noLimit = -1;
 
