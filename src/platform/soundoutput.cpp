@@ -2,6 +2,7 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <AL/efx.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <unistd.h>
@@ -53,8 +54,9 @@ SoundOutput::SoundOutput(ALCdevice* device, const ALCint* attributes)
 SoundOutput SoundOutput::speakers() {
     {
         const QuietConsole quiet;
-        // The sounds have no place in a room, so headphones need no simulation of one.
-        constexpr std::array<ALCint, 3> attributes{ALC_HRTF_SOFT, ALC_FALSE, 0};
+        // The sounds have no place in a room, so they need no simulation of one.
+        constexpr std::array<ALCint, 5> attributes{ALC_HRTF_SOFT, ALC_FALSE,
+                                                   ALC_MAX_AUXILIARY_SENDS, 0, 0};
         SoundOutput output(alcOpenDevice(nullptr), attributes.data());
         if (output.context_) return output;
     }

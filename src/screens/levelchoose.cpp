@@ -87,7 +87,8 @@ void LevelChoose::addOpenBox(Vec2 at, int levelmode, int levelid, int score) {
     box->addImage(pattern, {43, 37}, {0, -3})->alpha = 0.3F;
     box->addText(number, plain(30, shade), {0, -5});
     box->addText(number, plain(27, white), {0, -7});
-    if (score > 0) box->addText(comma_value(score), plain(10, shade), {0, 9});
+    // Just clear of the number's shadow.
+    if (score > 0) box->addText(comma_value(score), plain(10, shade), {0, 11});
 
     control(box, number, [this, levelmode, levelid] {
         leaveTowards(Side::left, [this, levelmode, levelid] { ways_.level(levelmode, levelid); });

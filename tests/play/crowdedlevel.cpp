@@ -117,11 +117,11 @@ void handOutSpecial(Playfield& field, Random& random) {
 autoplay::Outcome playCrowdedLevel(std::uint64_t seed, autoplay::SceneKind scene) {
     const LevelList levels{crowdedLevel(seed)};
     autoplay::Playthrough playthrough({.mode = static_cast<int>(seed % modeCount) + 1,
-                               .seed = seed,
-                               .chaos = seed % 2 == 1,
-                               .scene = scene,
-                               .levels = &levels,
-                               .limitedDevice = seed % 7 == 0});
+                                       .seed = seed,
+                                       .chaos = seed % 2 == 1,
+                                       .scene = scene,
+                                       .levels = &levels,
+                                       .limitedDevice = seed % 7 == 0});
     autoplay::Table& table = playthrough.table;
     bool wasMoving = true;
     const Hold generous = table.engine.onFrame([&](Duration) {

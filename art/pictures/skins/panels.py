@@ -8,7 +8,7 @@ from kit.palette import BLUE, GOLD, ORANGE, PINK, PURPLE, WHITE, WOOD, YELLOW, T
 from kit.picture import Picture
 from kit.pookle import pookle
 from kit.shapes import egg, flower, leaf
-from kit.svg import at, box, clipped, group, join, line, path
+from kit.svg import at, box, circle, clipped, group, join, line, path, polar, polygon
 
 PAPER = radial((0, "#fffdf2"), (.65, "#fff6dc"), (1, "#fdeabc"), centre=(.45, .35), radius=.8)
 TIMBER = linear("#f0b468", WOOD.base, "#b8722e", end=(.35, 1))
@@ -65,12 +65,12 @@ def printed_meadow(width, bottom, rise):
          for x in range(24, width - 14, 21)]])
 
 
-def panel(width, height, rise, thickness=10):
+def panel(width, height, rise, thickness=10, mural=""):
     """A frame three points inside the picture, so that flowers can grow over its edge."""
     inset = 3 + thickness
     inside = (inset, inset, width - 2 * inset, height - 2 * inset - 1)
     return frame(3, 3, width - 6, height - 7, thickness) + paper(
-        *inside, thickness * 1.1, wallpaper(width, height),
+        *inside, thickness * 1.1, wallpaper(width, height), mural,
         printed_meadow(width, height - inset - 1, rise))
 
 
@@ -131,8 +131,20 @@ def objectives_panel():
         [at(x, y, tuft(), scale=.1) for x, y in ((58, 430), (79, 431), (98, 432), (238, 424))]])
 
 
+def sunrise(x, y):
+    """Rays pale enough to read over. Pookles peep over the hill where no panel has a text."""
+    beams = radial((0, "#ffc83c", .55), (.55, "#ffd860", .26), (1, "#ffe490", 0))
+    rays = path("".join(polygon([(0, 0), polar(340, turn - 5), polar(340, turn + 5)])
+                        for turn in range(0, 360, 20)), beams)
+    sun = radial((0, "#fff6c0"), (.5, "#ffe88c", .9), (1, "#ffe490", 0))
+    return at(x, y + 10, rays, circle(0, 0, 60, sun),
+              at(98, -15, pookle(BLUE, (-.6, -.4), ears=(8, 26)), scale=.4, turn=8),
+              at(58, -14, pookle(PINK, (-.3, -.4), ears=(22, 14)), scale=.54, turn=-5))
+
+
 def plain_panel(width, height, rise):
-    return join([panel(width, height, rise), vine(8, 60, height - 90),
+    mural = sunrise(width / 2, height - rise - 8)
+    return join([panel(width, height, rise, mural=mural), vine(8, 60, height - 90),
                  vine(width - 8, 90, height - 60), top_posies(width, .56)])
 
 
