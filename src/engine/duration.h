@@ -12,8 +12,4 @@ using namespace std::chrono_literals;
     return std::chrono::duration<double>(time).count();
 }
 
-[[nodiscard]] constexpr double inMilliseconds(Duration time) {
-    return std::chrono::duration<double, std::milli>(time).count();
-}
-
 }  // namespace pookle

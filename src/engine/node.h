@@ -19,6 +19,9 @@ class Group;
 class Node;
 class Stage;
 
+// The alpha of something that is there but not seen.
+inline constexpr float faint = 0.01F;
+
 enum class TouchPhase { began, moved, ended, cancelled };
 
 struct TouchEvent {

@@ -8,9 +8,9 @@
 namespace pookle {
 namespace {
 
-// The game parks what it hides at an alpha of 0.01.
-constexpr float faintest = 0.011F;
 constexpr float tolerance = 0.001F;
+// What the game has parked at `faint` is not drawn.
+constexpr float faintest = faint + tolerance;
 
 // An embossed text lies on two copies of itself: a faint one above and a strong one below.
 struct Relief {

@@ -9,9 +9,6 @@ class GameConfig;
 class KeySound;
 class Particles;
 
-// The alpha of something that is there but not seen.
-inline constexpr float faint = 0.01F;
-
 struct EffectContext {
     Engine& engine;
     GameConfig& gameconfig;

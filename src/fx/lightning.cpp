@@ -1,6 +1,5 @@
 #include "fx/lightning.h"
 
-#include "fx/context.h"
 #include "fx/speffects.h"
 
 namespace pookle {

@@ -49,7 +49,7 @@ void Scene::parkBoard() {
         layers.hudlayer->addRect(field_.edition.objectives.dimmer, black, contentCentre);
     dimmer->alpha = 0.6F;
     dimmer->toBack();
-    layers.hudlayer->alpha = 0.01F;
+    layers.hudlayer->alpha = faint;
     layers.boardlayer->moveTo({contentCentre.x + boardNudge.x, -600});
 }
 

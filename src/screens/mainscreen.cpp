@@ -136,7 +136,7 @@ Handle<Group> MainScreen::addCaption(std::string text, float wrapWidth, std::str
 void MainScreen::fadeIn() {
     for (const auto& child : group()->children()) {
         if (child.get() == playButton_.get()) continue;
-        child->alpha = 0.01F;
+        child->alpha = faint;
         transitions.animate(Handle<Node>(*child)).to({.alpha = 1}, 1000ms);
     }
     popdot(transitions, playButton_);

@@ -29,7 +29,7 @@ void Panel::addBackdrop(Size size, Vec2 at) {
 
 void Panel::addBoard(Size backdropSize, Vec2 at, std::string closeId, Action close) {
     addBackdrop(backdropSize, at);
-    backdrop_->alpha = 0.01F;
+    backdrop_->alpha = faint;
     transitions.animate(backdrop_).to({.alpha = dimAlpha}, 500ms);
 
     group()->addImage("skins/optionsback.png", boardSize, at);

@@ -10,17 +10,6 @@
 namespace pookle::autoplay {
 namespace {
 
-// A cell and its neighbours.
-Cells blockAround(const Layout& layout, Cell centre) {
-    Cells cells;
-    for (const int right : {-1, 0, 1}) {
-        for (const int up : {-1, 0, 1}) {
-            if (const Cell cell = layout.neighbour(centre, {right, up})) cells.push_back(cell);
-        }
-    }
-    return cells;
-}
-
 Grid swapped(Grid grid, Move move) {
     std::swap<Contents>(grid[move.from], grid[move.to]);
     for (Square& square : grid) square.currentmove = false;
@@ -92,7 +81,7 @@ private:
             case Combination::none: return false;
             case Combination::stripedStriped: blastCross(move.to); break;
             case Combination::cross:
-                for (const Cell cell : blockAround(layout_, move.to)) blastCross(cell);
+                for (const Cell cell : layout_.around(move.to)) blastCross(cell);
                 break;
             case Combination::wrappedWrapped: blast(layout_.widearea(move.from)); break;
             case Combination::bombBomb:
@@ -117,7 +106,7 @@ private:
             return true;
         }
         if (special != Special::wrapped) blastCross(cell);
-        blast(blockAround(layout_, cell));
+        blast(layout_.around(cell));
         return true;
     }
 
@@ -132,7 +121,7 @@ private:
     void hitObstacles() {
         for (Cell cell = 1; cell <= layout_.size(); ++cell) {
             if (marks_[cell] != Mark::remove || grid_[cell].isobstacle()) continue;
-            for (const Cell other : blockAround(layout_, cell)) {
+            for (const Cell other : layout_.around(cell)) {
                 if (grid_[other].isobstacle()) marks_[other] = Mark::remove;
             }
         }

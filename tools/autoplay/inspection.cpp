@@ -132,8 +132,7 @@ void inspectCells(const Playfield& field) {
 void inspectLooks(const Playfield& field, const Cells& hinted) {
     const auto pieces = field.board.pieces();
     for (const PiecePtr& piece : pieces) {
-        inspectLook(*piece, field.board[piece->index].position,
-                    std::ranges::find(hinted, piece->index) != hinted.end());
+        inspectLook(*piece, field.board[piece->index].position, lists(hinted, piece->index));
     }
     const std::size_t objects = field.layers.piecelayer->numChildren();
     require(objects == pieces.size(), Promise::tidyAtRest,

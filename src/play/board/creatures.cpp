@@ -34,7 +34,7 @@ Cells plainTargets(const Playfield& field) {
     const Cells wayOut = field.currentlevel.ing.empty() ? Cells() : bottomOf(grid);
     Cells targets;
     for (Cell cell = 1; cell <= grid.layout().size(); ++cell) {
-        if (grid[cell].isplain() && std::ranges::find(wayOut, cell) == wayOut.end()) {
+        if (grid[cell].isplain() && !lists(wayOut, cell)) {
             targets.push_back(cell);
         }
     }

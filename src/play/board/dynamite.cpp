@@ -98,7 +98,7 @@ void Dynamite::goOff(Cell cell) {
     for (const Goal goal : {Goal::pulp, Goal::net, Goal::chick}) field_.goalChanged(goal);
     hints_.armhint();
 
-    view->alpha = 0.01F;
+    view->alpha = faint;
     field_.move(view).to({.alpha = 1}, 1000ms);
 }
 

@@ -94,7 +94,7 @@ Piece& freezecell(Playfield& field, Cell cell) {
     piece.isfrozen = true;
     piece.overlay = piece.view->addImage("movingimg/icecube2.png", field.boardconfig.tile.grown(3));
     piece.overlay->rotation = 90 * field.engine.random.amount(1, 4);
-    piece.overlay->alpha = 0.01F;
+    piece.overlay->alpha = faint;
     // All of it hangs on the ice, so a thaw calls off what has not yet begun.
     field.move(piece.overlay)
         .to({.alpha = 1}, 1000ms)

@@ -29,7 +29,7 @@ PestGauge::PestGauge(Playfield& field, Piece& pest)
     const auto frame = addCreatureFrame(field, pest);
 
     wings_ = frame->addImage("movingimg/pestwing.png", size * 2, {0, 2});
-    field.move(wings_).to({.scale = 0.58F, .rotation = 720, .alpha = 0.01F}, 1000ms);
+    field.move(wings_).to({.scale = 0.58F, .rotation = 720, .alpha = faint}, 1000ms);
 
     gauge_ = frame->addRect({size.width - 5, size.height - 10}, tint, foot);
     gauge_->gradient = Gradient{Color::grey(0.3F)};

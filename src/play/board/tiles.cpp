@@ -65,7 +65,7 @@ void flashtile(Playfield& field, Cell cell) {
     BoardTile& tile = field.board[cell].tile;
     tile.overlay->alpha = 1;
     field.move(tile.overlay)
-        .to({.alpha = 0.01F}, 1000ms + field.engine.random.millis(300))
+        .to({.alpha = faint}, 1000ms + field.engine.random.millis(300))
         .then([&tile] { shadetile(tile, tile.set); });
 }
 

@@ -21,6 +21,17 @@ Cells Layout::row(int number) const {
     return cells;
 }
 
+Cells Layout::around(Cell centre) const {
+    Cells cells;
+    for (const int right : {-1, 0, 1}) {
+        for (const int up : {-1, 0, 1}) {
+            const Cell cell = neighbour(centre, {right, up});
+            if (cell != 0 && cell != centre) cells.push_back(cell);
+        }
+    }
+    return cells;
+}
+
 Cells Layout::widearea(Cell centre) const {
     constexpr std::array reach{0, -1, -2, -3, 1, 2, 3};
     Cells cells;

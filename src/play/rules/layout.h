@@ -48,6 +48,8 @@ struct Layout {
 
     [[nodiscard]] Cells column(int number) const;  // From the bottom up.
     [[nodiscard]] Cells row(int number) const;     // From the left.
+    // The cells that touch a cell, also across a corner.
+    [[nodiscard]] Cells around(Cell centre) const;
     // The 7 by 7 area around a cell, as far as it lies on the board.
     [[nodiscard]] Cells widearea(Cell centre) const;
 };

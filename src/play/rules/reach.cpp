@@ -7,7 +7,7 @@ namespace pookle {
 Reach::Reach(Layout layout, const Cells& holes) : layout_(layout), holes_(holes) {}
 
 bool Reach::onBoard(Cell cell) const {
-    return cell >= 1 && cell <= layout_.size() && std::ranges::find(holes_, cell) == holes_.end();
+    return cell >= 1 && cell <= layout_.size() && !lists(holes_, cell);
 }
 
 bool Reach::byRun(Cell cell) const {
@@ -25,23 +25,12 @@ bool Reach::byRunOrBlast(Cell cell) const {
     };
     return onBoard(cell) &&
            (hasRun(layout_.row(layout_.rowOf(cell))) ||
-            hasRun(layout_.column(layout_.columnOf(cell))) || hasRun(around(cell)));
+            hasRun(layout_.column(layout_.columnOf(cell))) || hasRun(layout_.around(cell)));
 }
 
 bool Reach::byNeighbour(Cell cell) const {
-    return onBoard(cell) &&
-           std::ranges::any_of(around(cell), [this](Cell other) { return byRunOrBlast(other); });
-}
-
-Cells Reach::around(Cell cell) const {
-    Cells cells;
-    for (const int right : {-1, 0, 1}) {
-        for (const int up : {-1, 0, 1}) {
-            const Cell other = layout_.neighbour(cell, {right, up});
-            if (other != 0 && other != cell) cells.push_back(other);
-        }
-    }
-    return cells;
+    return onBoard(cell) && std::ranges::any_of(layout_.around(cell),
+                                                [this](Cell other) { return byRunOrBlast(other); });
 }
 
 }  // namespace pookle

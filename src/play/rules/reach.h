@@ -19,8 +19,6 @@ public:
     [[nodiscard]] bool byNeighbour(Cell cell) const;
 
 private:
-    [[nodiscard]] Cells around(Cell cell) const;
-
     Layout layout_;
     Cells holes_;
 };
