@@ -81,6 +81,36 @@ TEST_F(MatchingTest, ARunLeavesTheSpecialPieceOfItsShapeOnTheMovedCell) {
     }
 }
 
+// The moved position is that of the last moved cell read so far, so a line without one takes the
+// position over from the lines before it, and the rows take it from the columns.
+TEST_F(MatchingTest, ALineThatTheSwapMissedPlacesItsSpecialPieceAtTheLastMovedPosition) {
+    struct Case {
+        const char* name;
+        Sketch board;
+        int column;
+    };
+    for (const auto& [name, board, column] : std::initializer_list<Case>{
+             {"from column to column",
+              R"(. . . .  b
+                 . . . .  b
+                 a a . a< b
+                 . . . .  b)",
+              5},
+             {"from the columns into the rows",
+              R"(. . . . .
+                 . . . . av
+                 . . a a .
+                 b b b b .)",
+              3},
+         }) {
+        SCOPED_TRACE(name);
+        play(board);
+        EXPECT_EQ(score(), 3 * 50 + 3 * 50 + 1000);
+        ASSERT_EQ(seen("candyb1"), 1);
+        EXPECT_EQ(onBoard("candyb1").front()->contentPosition().x, centreOf({column, 1}).x);
+    }
+}
+
 TEST_F(MatchingTest, RunsThatLeaveNoSpecialPiece) {
     expectMoves(*this,
                 {
@@ -128,12 +158,59 @@ TEST_F(MatchingTest, TheCellsOfAFailedSwapStillCountAsMovedInTheNextScan) {
     EXPECT_EQ(score(), 200);
 }
 
-TEST_F(MatchingTest, ANewSpecialPieceReplacesAWrappedOneWithoutFiringIt) {
-    play(R"(. .   a . .
-            . .   a . .
-            . a+> . a a)");
-    EXPECT_EQ(score(), 1200);
-    EXPECT_EQ(heard("wrapper"), 0);
+TEST_F(MatchingTest, AWrappedPieceGivesWayToALineOrBombPieceButFiresUnderAWrappedMark) {
+    struct Case {
+        const char* name;
+        Sketch board;
+        const char* made;
+        int points;
+    };
+    for (const auto& [name, board, made, points] : std::initializer_list<Case>{
+             {"striped", ". a+> . a a a .=", "candya1", 3 * 50 + 1000},
+             {"colour bomb", ". a+> . a a a a .=", "candyz", 4 * 50 + 1000},
+             {"wrapped",
+              R"(. .   a . .
+                 . .   a . .
+                 . a+> . a a)",
+              nullptr, 0},
+         }) {
+        SCOPED_TRACE(name);
+        play(board);
+        if (made != nullptr) {
+            EXPECT_EQ(score(), points);
+            EXPECT_EQ(seen(made), 1);
+            EXPECT_EQ(heard("wrapper"), 0);
+        } else {
+            EXPECT_EQ(heard("newpowerup"), 0);
+            EXPECT_EQ(heard("wrapper"), 2) << "a blast, and the second after its fall";
+        }
+        expectTidyBoard();
+    }
+}
+
+TEST_F(MatchingTest, ABlockOfOneColourComesToRest) {
+    for (const Sketch& board : std::initializer_list<Sketch>{
+             // The swipe makes wrapped pieces of the whole block, and the next scan finds them.
+             R"(a a a .
+                a a a .
+                a a b a<)",
+             R"(a a a a .
+                a a a a .
+                a a a b a<)",
+             // The swipe's own scan finds them.
+             R"(a+ a+ a+ .
+                a+ a+ a+ .
+                a+ a+ b  a+<)",
+             R"(a+ a+ a+ .
+                a+ a+ a+ .
+                a+ a+ a+ .
+                a+ a+ b  a+<)",
+         }) {
+        SCOPED_TRACE(board);
+        play(board);
+        EXPECT_GT(heard("wrapper"), 0);
+        expectTidyBoard();
+    }
 }
 
 TEST_F(MatchingTest, AStepSoundsThreeMatchesAtMostAndEachStepOfAChainIsHigher) {

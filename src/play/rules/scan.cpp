@@ -85,12 +85,14 @@ ScanResult scan(const Grid& grid, bool afterSwap) {
         scanInto(result, grid, layout.row(row), movedPosition);
     }
 
-    // These fire instead of being replaced.
+    // These fire instead of being replaced. A wrapped piece replaced by a wrapped piece would leave
+    // a block of one colour standing, to be matched and replaced again at every scan.
     for (Cell cell = 1; cell <= layout.size(); ++cell) {
         Mark& mark = result.marks[cell];
         const Special special = grid[cell].special;
         if ((special == Special::keyhole && mark != Mark::none) ||
-            (special == Special::striped && mark == Mark::striped)) {
+            (special == Special::striped && mark == Mark::striped) ||
+            (special == Special::wrapped && mark == Mark::wrapped)) {
             mark = Mark::remove;
         }
     }
