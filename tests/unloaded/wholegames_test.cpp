@@ -36,5 +36,18 @@ TEST(Autoplay, ReachesBothEndPanelsOfTheLaterScene) {
     expectBothEndPanels(SceneKind::copy2);
 }
 
+// These scenes have no options panel of their own, and the live one's does not work on them.
+TEST(Autoplay, ChaosInTheEarlierScenesKeepsOffTheOptionsPanel) {
+    std::vector<Plan> plans;
+    for (const SceneKind scene : {SceneKind::copy, SceneKind::copy2}) {
+        for (const std::uint64_t seed : {1, 2, 3}) {
+            plans.push_back({.level = 13, .mode = 5, .seed = seed, .chaos = true, .scene = scene});
+        }
+    }
+    playAll(plans, 3, [](const Plan& plan, const Outcome& outcome) {
+        EXPECT_NE(outcome.result, Result::broken) << "seed " << plan.seed << ": " << outcome.fault;
+    });
+}
+
 }  // namespace
 }  // namespace pookle::autoplay

@@ -57,7 +57,10 @@ bool Chaos::mayTouch(Vec2 point) {
 
 void Chaos::swipeAnyPiece() {
     const Vec2 from = table_.pointOf(dice_.upTo(table_.field().board.layout().size()));
-    if (mayTouch(from)) table_.swipe(from, aStepFrom(from));
+    if (!mayTouch(from)) return;
+    // A button acts where the touch ends.
+    const Vec2 to = aStepFrom(from);
+    if (mayTouch(to)) table_.swipe(from, to);
 }
 
 void Chaos::moveAFinger() {

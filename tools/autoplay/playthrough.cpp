@@ -55,7 +55,9 @@ Playthrough::Census Playthrough::takeCensus() {
     table.game.screens.mainscreen.free();
     table.game.screens.choosemain.free();
     table.game.scanim.pause();
-    const Duration pace = std::exchange(table.frameLength, Engine::longestFrame);
+    // Some looks move a step a frame, and would outlast the wait at a slower pace.
+    const Duration gamePace = Duration(1s) / table.engine.content.fps;
+    const Duration pace = std::exchange(table.frameLength, gamePace);
     table.run(longestEffect);
     table.frameLength = pace;
     return {table.engine.stage.liveNodes(), table.engine.scheduler.liveJobs()};
