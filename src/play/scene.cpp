@@ -1,6 +1,5 @@
 #include "play/scene.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "audio/voicecaption.h"
@@ -8,6 +7,7 @@
 #include "play/board/setup.h"
 #include "play/panels/debugaids.h"
 #include "play/panels/objectives.h"
+#include "play/rules/moves.h"
 #include "promo/promotions.h"
 #include "promo/xad.h"
 
@@ -26,7 +26,8 @@ constexpr int cascadersForHighPraise = 5;
 Scene::Scene(const PlayContext& context, const Edition& edition, const LevelRecord& record,
              int levelmode, int levelid, SceneExits exits)
     : field_(context, edition, record, levelmode, levelid),
-      rooms_(field_, [this] { settled(); }),
+      rooms_(
+          field_, [this] { settled(); }, [this] { checklevelend(); }),
       hud_(field_,
            [this] {
                if (field_.levelstatus.status == Status::playing) field_.play(Cue::select);
@@ -111,8 +112,9 @@ void Scene::checklevelend() {
     if (status.status == Status::gameover) return;
     if (status.won() || isWon(field_.goalsLeft(), level, status.scorebuffer)) return win();
 
-    const bool eatenUp = std::ranges::all_of(field_.board, &BoardCell::isBlackhole);
-    if (level.movesleft == 0 || eatenUp) return showgameover(field_.edition.texts.outOfSwaps);
+    // Eaten down by the pest, a board can be left with pieces that no reshuffle gives a move.
+    const bool stuck = !canDealMove(field_.board.grid());
+    if (level.movesleft == 0 || stuck) return showgameover(field_.edition.texts.outOfSwaps);
     if (level.expires == 0) showgameover(field_.edition.texts.outOfTime);
 }
 

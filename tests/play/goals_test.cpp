@@ -196,7 +196,9 @@ TEST_F(GoalsTest, AGoalOnAPieceThatBecomesSpecialCountsButScoresLess) {
 }
 
 TEST_F(GoalsTest, AButterflyWithNowhereToLandHoversUntilTheNextSettle) {
-    start("aB> bP aM aM aM");  // Its piece becomes a striped one, and the others hide flowers.
+    // Its piece becomes a striped one, and the others hide flowers. The pair above keeps a move.
+    start(R"(-   -  -  .= .=
+             aB> bP aM aM aM)");
     for (const int column : {3, 4, 5}) piece({column, 1}).theitem = MysteryItem::PIE;
     makeMove();
     settle();
@@ -205,7 +207,7 @@ TEST_F(GoalsTest, AButterflyWithNowhereToLandHoversUntilTheNextSettle) {
     createcandy(field(), cell({5, 1}), {'c'});
     drag({1, 1}, towards::right);
     settle();
-    EXPECT_EQ(cellWith(&Contents::isparrot), 5);
+    EXPECT_EQ(cellWith(&Contents::isparrot), cell({5, 1}));
 }
 
 TEST_F(GoalsTest, AButterflyStillLandsAfterTheLastMove) {

@@ -107,7 +107,9 @@ TEST_F(CreaturesTest, AHitWithTheLastMoveDoesNotEndTheLevelBeforeItsCascade) {
 }
 
 TEST_F(CreaturesTest, ThePestEatsItsCellWithThePulpAndJumpsToAPlainPiece) {
-    startPest("aX2 .N .= .D b C");
+    // The striped pair keeps a move on the board.
+    startPest(R"(-   -  -  -  .= .=
+                 aX2 .N .= .D b  C)");
     run(1099ms);
     EXPECT_FALSE(isHole({1, 1}));
     const auto meal = piece({1, 1}).image;
@@ -128,12 +130,17 @@ TEST_F(CreaturesTest, ThePestEatsItsCellWithThePulpAndJumpsToAPlainPiece) {
     EXPECT_EQ(status(), Status::playing);
 }
 
-TEST_F(CreaturesTest, ABoardThatIsEatenUpIsLost) {
-    startPest("aX .");
-    field().levelstatus.parrotcount = 1;  // A goal that the pest cannot eat.
-    awaitMeal();
-    awaitMeal();
-    EXPECT_TRUE(shows("You ran out of swaps."));
+// Three pieces in a row can never be dealt a move: two of a colour beside a third make no run.
+TEST_F(CreaturesTest, ABoardThatThePestLeavesWithoutAPossibleMoveIsLost) {
+    for (const Sketch& board : std::initializer_list<Sketch>{"aX", "aX . . . C"}) {
+        SCOPED_TRACE(board);
+        startPest(board);
+        field().levelstatus.parrotcount = 1;  // A goal that the pest cannot eat.
+        awaitMeal();
+        EXPECT_EQ(status(), Status::gameover);
+        EXPECT_TRUE(shows("You ran out of swaps."));
+        EXPECT_EQ(heard("gameover"), 1);
+    }
 }
 
 TEST_F(CreaturesTest, ThePestWaitsForABoardAtRestEvenWhenItIsHitMeanwhile) {

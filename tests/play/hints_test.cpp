@@ -63,7 +63,7 @@ TEST_F(HintsTest, SwitchedOffItShowsNothingButStillReshuffles) {
     EXPECT_EQ(pulsing(), ". . . .");
     EXPECT_EQ(status(), Status::playing);
 
-    start("z * . .");
+    start("z * . . . .");
     run(untilSearch);
     EXPECT_EQ(status(), Status::reshuffling);
     EXPECT_EQ(heard("bonus"), 1);
@@ -96,10 +96,21 @@ TEST_F(HintsTest, AReshuffleRenewsOnlyPlainPiecesAndTakesASecond) {
 }
 
 TEST_F(HintsTest, ABoardThatStaysStuckIsReshuffledAgainAndAgain) {
-    start("* C *");
-    run(untilSearch + 10s + 100ms);
-    EXPECT_EQ(heard("bonus"), 3);
+    start(". . . .");  // Few deals of four in a row have a move.
+    run(untilSearch + 7s + 100ms);
+    EXPECT_EQ(heard("bonus"), 2);
     EXPECT_EQ(status(), Status::playing);
+}
+
+TEST_F(HintsTest, ABoardThatNoReshuffleCanHelpIsLostInstead) {
+    for (const Sketch& board : std::initializer_list<Sketch>{"* C *", ". . . C"}) {
+        SCOPED_TRACE(board);
+        start(board);
+        run(untilSearch);
+        EXPECT_EQ(status(), Status::gameover);
+        EXPECT_TRUE(shows("You ran out of swaps."));
+        EXPECT_EQ(heard("bonus"), 0);
+    }
 }
 
 TEST_F(HintsTest, TheSearchWaitsForAMovingBoard) {
@@ -111,7 +122,7 @@ TEST_F(HintsTest, TheSearchWaitsForAMovingBoard) {
 }
 
 TEST_F(HintsTest, TheOptionsPanelHoldsTheSearchBackUntilItCloses) {
-    start(". . .");
+    start(". . . .");
     pressBack();
     run(12s);
     EXPECT_EQ(status(), Status::options);
@@ -125,7 +136,7 @@ TEST_F(HintsTest, TheOptionsPanelHoldsTheSearchBackUntilItCloses) {
 TEST_F(HintsTest, ACrawlerThatFreezesNothingDoesNotKeepTheSearchFromRunning) {
     levelmode = 1;
     record.crawler.countdown = 2;
-    start("aY . .");
+    start("aY . . . .");
     run(untilSearch);
     EXPECT_EQ(heard("bonus"), 1);
     EXPECT_EQ(box("Frozen"), "1");

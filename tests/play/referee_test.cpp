@@ -120,11 +120,11 @@ TEST(Referee, AHintMustNameAMoveThatTheSwapAccepts) {
     EXPECT_THROW(inspectHint(grid, {1, 2, 4}), std::runtime_error);
 }
 
-TEST(Player, LeavesABoardThatNeverGetsAMoveAgain) {
+TEST(Referee, TakesALossForABoardThatNeverGetsAMoveAgain) {
     const Outcome outcome =
         playWith({{.id = "1", .scorecap = 1000}}, [](Table&, Playfield& field) { wallIn(field); });
     EXPECT_EQ(outcome.fault, "");
-    EXPECT_EQ(outcome.result, Result::left);
+    EXPECT_EQ(outcome.result, Result::lost);
     EXPECT_EQ(outcome.moves, 0);
 }
 

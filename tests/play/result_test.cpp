@@ -202,7 +202,7 @@ TEST_F(ResultTest, ALossByTheClockIsFinal) {
     EXPECT_EQ(stored(1).score, 0);
 
     appconfig.hintdelay = 4500ms;
-    start(". . .");
+    start(". . . .");
     run(3900ms);
     ASSERT_EQ(status(), Status::reshuffling);
     run(2s);

@@ -21,9 +21,29 @@ bool mayFollow(Status earlier, Status later) {
     return earlier == later || !LevelStatus{.status = earlier}.decided();
 }
 
+// A reshuffle deals new colours to the plain pieces, so that no run stands. These deals are the
+// referee's own, made with a hand of his own.
+bool noDealGivesAMove(const Grid& grid) {
+    constexpr int deals = 200;
+    Random dealer(deals);
+    if (!legalMoves(grid).empty()) return false;
+    for (int deal = 0; deal < deals; ++deal) {
+        Grid dealt = grid;
+        for (Cell cell = 1; cell <= dealt.layout().size(); ++cell) {
+            if (!grid[cell].isplain()) continue;
+            char& colour = dealt[cell].ctypeid;
+            do {
+                colour = dealer.pick(colourtable);
+            } while (completesRun(dealt, cell, colour));
+        }
+        if (!legalMoves(dealt).empty()) return false;
+    }
+    return true;
+}
+
 bool hasRunOut(const Playfield& field) {
     return field.currentlevel.movesleft == 0 || field.currentlevel.expires == 0 ||
-           field.board.pieces().empty();
+           noDealGivesAMove(field.board.grid());
 }
 
 }  // namespace

@@ -37,8 +37,9 @@ void Hints::stophint() {
 void Hints::search() {
     stophint();
     if (!field_.awaitsMove()) return armhint();
-    if (const auto move = findmove(field_.board.grid())) return showhint(move->hintlist);
-    reshuffleboard();
+    const Grid grid = field_.board.grid();
+    if (const auto move = findmove(grid)) return showhint(move->hintlist);
+    canDealMove(grid) ? reshuffleboard() : stuck_();
 }
 
 void Hints::showhint(const Cells& cells) {

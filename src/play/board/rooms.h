@@ -9,15 +9,17 @@
 namespace pookle {
 
 struct BoardRooms {
-    BoardRooms(Playfield& playfield, Action pestHasMoved)
-        : field(playfield), pest(field, countdowns, hints, std::move(pestHasMoved)) {}
+    BoardRooms(Playfield& playfield, Action pestHasMoved, Action boardIsStuck)
+        : field(playfield),
+          hints(field, countdowns, std::move(boardIsStuck)),
+          pest(field, countdowns, hints, std::move(pestHasMoved)) {}
 
     Playfield& field;
     Keys keys{field};
     Butterfly butterfly{field};
     Removal removal{field, keys, butterfly};
     Countdowns countdowns{field};
-    Hints hints{field, countdowns};
+    Hints hints;
     Dynamite dynamite{field, countdowns, hints};
     Crawler crawler{field, countdowns, hints};
     Pest pest;

@@ -1,5 +1,7 @@
 #include "play/rules/moves.h"
 
+#include "play/rules/scan.h"
+
 namespace pookle {
 namespace {
 
@@ -66,6 +68,22 @@ std::optional<PossibleMove> trySwipe(const Grid& grid, Cell mover, const Try& at
     return std::nullopt;
 }
 
+// A plain piece whose colour is not dealt yet: it takes part in no run.
+constexpr char undealt = code::fixed;
+
+// Whether the cells can all be of this colour, with the board at rest.
+bool canDeal(const Grid& grid, Grid dealt, std::initializer_list<Cell> cells, char colour) {
+    for (const Cell cell : cells) {
+        if (cell == 0) return false;
+        if (grid[cell].isplain()) {
+            dealt[cell].ctypeid = colour;
+        } else if (grid[cell].symbol() != colour) {
+            return false;
+        }
+    }
+    return scan(dealt, false).lines == 0;
+}
+
 }  // namespace
 
 Combination combinationOf(const Contents& one, const Contents& other) {
@@ -94,6 +112,30 @@ std::optional<PossibleMove> findmove(const Grid& grid) {
         }
     }
     return std::nullopt;
+}
+
+// Any dealt move is a mover and the pair that it joins, of one colour; the other plain pieces can
+// take colours that make no run with them.
+bool canDealMove(const Grid& grid) {
+    Grid undealtGrid = grid;
+    for (Square& square : undealtGrid) {
+        if (square.isplain()) square.ctypeid = undealt;
+    }
+    for (Cell mover = 1; mover <= grid.layout().size(); ++mover) {
+        for (const Try& attempt : tries) {
+            if (!canswipe(grid, mover, attempt.swipe)) continue;
+            const Cell destination = grid.layout().neighbour(mover, attempt.swipe);
+            if (combinationOf(grid[mover], grid[destination]) != Combination::none) return true;
+            for (const Probe& probe : attempt.probes) {
+                const Cell first = grid.layout().neighbour(destination, probe.first);
+                const Cell second = grid.layout().neighbour(destination, probe.second);
+                for (const char colour : colourtable) {
+                    if (canDeal(grid, undealtGrid, {mover, first, second}, colour)) return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
 }  // namespace pookle

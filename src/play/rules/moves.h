@@ -32,4 +32,9 @@ struct PossibleMove {
 // The first move in cell order that the swap accepts.
 [[nodiscard]] std::optional<PossibleMove> findmove(const Grid& grid);
 
+// Whether some deal of new colours to the plain pieces, such as a reshuffle makes, leaves the board
+// at rest and with a move. Nothing else adds moves to a board, so one that no deal helps stays
+// without a move for good.
+[[nodiscard]] bool canDealMove(const Grid& grid);
+
 }  // namespace pookle
