@@ -9,6 +9,16 @@ Game::Game(Engine& gameEngine, const GameOptions& options)
       levellist(options.levels != nullptr ? *options.levels : levels()),
       gameconfig(engine, static_cast<int>(levellist.size()), options.webHost) {}
 
+void Game::close() {
+    // Far more than an encore, the celebration and the tally take.
+    constexpr Duration longest = 2min;
+    engine.mixer.setMasterVolume(0);
+    for (Duration played{}; level.winPending() && played < longest;
+         played += Engine::longestFrame) {
+        engine.frame(Engine::longestFrame);
+    }
+}
+
 PlayContext Game::playContext() {
     return {.engine = engine,
             .gameconfig = gameconfig,

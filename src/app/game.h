@@ -34,6 +34,11 @@ public:
     // Loads everything and starts the music; the caller shows a screen or enters a level.
     void startWithoutSplash() { startup_.skipSplash(); }
 
+    // Before the game is closed. A win is stored only once its tally has ended, so a player who
+    // closes the window during the celebration would lose it: what is left of that level plays
+    // out first, unseen and unheard.
+    void close();
+
     // What `level` was built with, for building another play scene beside it.
     [[nodiscard]] PlayContext playContext();
 

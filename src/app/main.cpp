@@ -72,6 +72,7 @@ void play(const Flags& flags) {
     Game game(engine, {.webHost = flags.webHost});
     game.start();
     FrameLoop(engine, display).run([&device] { return device.exitRequested(); });
+    game.close();
 }
 
 }  // namespace

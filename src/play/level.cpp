@@ -71,6 +71,10 @@ std::vector<Handle<Group>> Level::getlevelgroups() const {
     return scene_->field().layers.levelgroups(edition_.knowsCreaturesIceAndSoldiers);
 }
 
+bool Level::winPending() const {
+    return scene_ && scene_->winPending();
+}
+
 Hold Level::ext_updateanimation() {
     return scene_ ? scene_->field().busy.hold() : Hold();
 }

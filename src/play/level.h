@@ -39,6 +39,9 @@ public:
     void pausetime();
     void resumetime();
 
+    // A won level whose result is not stored yet.
+    [[nodiscard]] bool winPending() const;
+
     // The level in play, for the tools and tests that look at it; null between levels.
     [[nodiscard]] Scene* scene() const { return scene_.get(); }
 

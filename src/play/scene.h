@@ -16,6 +16,10 @@ public:
     [[nodiscard]] BoardRooms& rooms() { return rooms_; }
     // The objectives panel has gone.
     [[nodiscard]] bool started() const { return !beforeStart_; }
+    // The level is won, and its tally has still to store the result.
+    [[nodiscard]] bool winPending() const {
+        return field_.levelstatus.won() && !levelcomplete_.stored();
+    }
 
     void openOptions();
     void pausetime();

@@ -72,6 +72,47 @@ TEST_F(ResultTest, TheTallyAddsALineEvery300MsAndThenStoresTheScore) {
     EXPECT_EQ(files.writes, writes);
 }
 
+// From the moment of the win: the encore, the celebration, the tally and after it.
+TEST_F(ResultTest, AWinIsKeptWhenTheGameClosesBeforeItsTallyEnds) {
+    record.movesleft = 11;
+    const Sketch board = R"(a a b a< . .  .
+                            - - - -  . .| .)";
+    const auto closeAfter = [&](Duration wait) {
+        files.documents.erase("levels.json");
+        start(board);
+        makeMove();
+        EXPECT_TRUE(runUntil([this] { return status() == Status::encore; }, 2s));
+        run(wait);
+        EXPECT_EQ(level->winPending(), wait < 20s) << wait;
+        if (wait == 4s) {
+            EXPECT_TRUE(shows("Level-1 completed")) << "the tally is under way";
+        }
+        game.close();
+        return std::pair(stored(1), stored(2).unlocked);
+    };
+
+    const auto [waited, unlocked] = closeAfter(20s);
+    EXPECT_EQ(waited.score, level->getlevelstatus().score) << "as the panel shows it";
+    EXPECT_GT(waited.score, 150 + 1000 + 10 * 150 + 100) << "with the encore's points";
+    EXPECT_TRUE(unlocked);
+    for (const Duration wait : std::initializer_list<Duration>{0ms, 1s, 2s, 3s, 4s}) {
+        EXPECT_EQ(closeAfter(wait), std::pair(waited, true)) << wait;
+    }
+
+    const int writes = files.writes;
+    game.close();
+    EXPECT_EQ(files.writes, writes) << "it is stored once";
+    record.movesleft = 1;
+    record.scorecap = 1000;
+    files.documents.erase("levels.json");
+    start(oneRun);
+    makeMove();
+    settle();
+    ASSERT_EQ(status(), Status::gameover);
+    game.close();
+    EXPECT_EQ(stored(1).score, 0);
+}
+
 TEST_F(ResultTest, OnlyTheLastLevelHasNoNextButtonAndEveryThirdWinAsksForARating) {
     win(oneRun);
     EXPECT_THAT(endButtons(), ElementsAre("home -122", "level -72", "restart -22", "nextlevel 28",

@@ -53,6 +53,23 @@ private:
     std::string pixels_;
 };
 
+// A patch of colour that only one screen has in its place.
+struct Landmark {
+    Color color;
+    Rect area;
+
+    bool operator()(const Screenshot& screen) const {
+        return screen.shareOf(color, area, 0.18F) > 0.15F;
+    }
+};
+
+namespace landmarks {
+inline constexpr Landmark mainMenu{{0.85F, 0.12F, 0.15F}, {11, 11, 31, 31}};    // The exit icon.
+inline constexpr Landmark modes{{0.35F, 0.75F, 0.18F}, {17, 17, 47, 47}};       // The back arrow.
+inline constexpr Landmark levelGrid{{1, 0.55F, 0.15F}, {140, 335, 180, 375}};   // The home button.
+inline constexpr Landmark objectives{{1, 0.96F, 0.86F}, {100, 390, 130, 400}};  // The paper.
+}  // namespace landmarks
+
 // Its window fills the screen. It makes no sound and reaches no network.
 class RealGame {
 public:
@@ -69,6 +86,13 @@ public:
     }
 
     void tap(Vec2 point) const { swipe(point, point); }
+    // Once the screen shows the landmark; false when it never does.
+    bool tapOn(const Landmark& screen, Vec2 point) const {
+        const bool shown = comesToShow(screen);
+        std::this_thread::sleep_for(500ms);  // For the controls to come to their places.
+        tap(point);
+        return shown;
+    }
     void swipe(Vec2 from, Vec2 to) const {
         const auto pixel = [](float points) {
             return std::to_string(std::lround(points * Screenshot::pixelsPerPoint));

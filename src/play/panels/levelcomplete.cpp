@@ -137,6 +137,7 @@ void LevelComplete::finalStep() {
     field_.award(points::bonusCompleted);
     countup_.finish();
     field_.gameconfig.UpdateLevelCompletion(status.levelmode, status.levelid, status.scorebuffer);
+    stored_ = true;
 
     panel_.addButtons(field_.edition.endpanels.winButtons,
                       field_.gameconfig.HasNextLevel(status.levelid).has_value());

@@ -14,6 +14,8 @@ public:
         : field_(field), panel_(panel), countup_(countup) {}
 
     void celebrate();
+    // The result has gone into the progress store.
+    [[nodiscard]] bool stored() const { return stored_; }
 
 private:
     struct Bonus {
@@ -32,6 +34,7 @@ private:
     Playfield& field_;
     EndPanel& panel_;
     CountUp& countup_;
+    bool stored_ = false;
 };
 
 }  // namespace pookle

@@ -1,0 +1,141 @@
+// The real game closed right after a won level: the win is kept.
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "autoplay/player.h"
+#include "autoplay/table.h"
+#include "support/realgame.h"
+
+namespace pookle {
+namespace {
+
+constexpr int relaxed = 1;
+
+// The six pieces, by the colour at their middle, as the game draws them.
+constexpr std::array<Color, colourtable.size()> pieceColours{{
+    {1.0F, 0.67F, 0.27F},
+    {0.88F, 0.29F, 0.25F},
+    {0.6F, 0.3F, 0.87F},
+    {0.67F, 0.86F, 0.23F},
+    {0.93F, 0.78F, 0.27F},
+    {0.31F, 0.72F, 0.94F},
+}};
+
+// The first level as a player sees it on the screen: read off a windowless twin of the game.
+class FirstLevel {
+public:
+    FirstLevel() {
+        autoplay::Table table({.level = 1, .mode = relaxed});
+        table.level().jumpstart(relaxed, 1);
+        table.run(2s);
+        closeButton_ = table.find("objective_close")->contentBounds().centre();
+        table.tapIfShown("objective_close");
+        table.run(2s);
+        scorecap_ = table.field().currentlevel.scorecap;
+        grid_ = table.field().board.grid();
+        centres_ = PerCell<Vec2>(grid_.layout());
+        for (Cell cell = 1; cell <= grid_.layout().size(); ++cell) {
+            if (!grid_[cell].isBlackhole()) centres_[cell] = table.pointOf(cell);
+        }
+    }
+
+    [[nodiscard]] Vec2 closeButton() const { return closeButton_; }
+    [[nodiscard]] int scorecap() const { return scorecap_; }
+    [[nodiscard]] Vec2 centreOf(Cell cell) const { return centres_[cell]; }
+
+    // A piece that is none of the six, or that is on the move, reads as one that matches nothing.
+    [[nodiscard]] Grid read(const Screenshot& screen) const {
+        Grid grid = grid_;
+        for (Cell cell = 1; cell <= grid.layout().size(); ++cell) {
+            if (!grid[cell].isBlackhole()) grid[cell] = Square{{.ctypeid = colourAt(screen, cell)}};
+        }
+        return grid;
+    }
+
+    // Most of the pieces show: no panel lies over the board.
+    [[nodiscard]] static bool isBoard(const Grid& grid) {
+        const auto pieces = std::ranges::count_if(grid, &Square::isplain);
+        const auto cells =
+            std::ranges::count_if(grid, [](const Square& square) { return !square.isBlackhole(); });
+        return 2 * pieces > cells;
+    }
+
+private:
+    // By the mean colour of the middle of the piece, every pixel of it.
+    [[nodiscard]] char colourAt(const Screenshot& screen, Cell cell) const {
+        constexpr float half = 4;
+        constexpr float step = 1.0F / Screenshot::pixelsPerPoint;
+        float red = 0;
+        float green = 0;
+        float blue = 0;
+        float samples = 0;
+        for (float y = -half; y < half; y += step) {
+            for (float x = -half; x < half; x += step) {
+                const Color seen = screen.at(centres_[cell] + Vec2{x, y});
+                red += seen.r;
+                green += seen.g;
+                blue += seen.b;
+                ++samples;
+            }
+        }
+        for (std::size_t colour = 0; colour < pieceColours.size(); ++colour) {
+            const Color& piece = pieceColours.at(colour);
+            if (std::max({std::abs(red / samples - piece.r), std::abs(green / samples - piece.g),
+                          std::abs(blue / samples - piece.b)}) < 0.04F) {
+                return colourtable.at(colour);
+            }
+        }
+        return code::fixed;
+    }
+
+    Vec2 closeButton_;
+    int scorecap_ = 0;
+    Grid grid_;
+    PerCell<Vec2> centres_;
+};
+
+// A board that reads the same twice, a moment apart, has come to rest.
+Grid boardAtRest(const RealGame& game, const FirstLevel& level) {
+    Grid last = level.read(game.screenshot());
+    for (;;) {
+        std::this_thread::sleep_for(300ms);
+        Grid now = level.read(game.screenshot());
+        if (std::ranges::equal(now, last, std::equal_to<Contents>())) return now;
+        last = std::move(now);
+    }
+}
+
+// Plays the first level of the Relaxed mode as a quick player would, and ends the game as soon as
+// the panel of the won level opens, while its tally still counts.
+TEST(RealClosing, AWinIsKeptWhenTheWindowClosesRightAfterIt) {
+    const FirstLevel level;
+    RealGame game;
+    ASSERT_TRUE(game.tapOn(landmarks::mainMenu, {160, 220})) << game.process().errors();
+    ASSERT_TRUE(game.tapOn(landmarks::modes, {160, 83}));
+    ASSERT_TRUE(game.tapOn(landmarks::levelGrid, {49, 103}));
+    ASSERT_TRUE(game.tapOn(landmarks::objectives, level.closeButton()));
+
+    ASSERT_TRUE(game.comesToShow(
+        [&](const Screenshot& screen) { return FirstLevel::isBoard(level.read(screen)); }));
+
+    Random whim(1);
+    const auto end = std::chrono::steady_clock::now() + 3min;
+    for (Grid board = boardAtRest(game, level); level.isBoard(board);
+         board = boardAtRest(game, level)) {
+        ASSERT_LT(std::chrono::steady_clock::now(), end) << "the level is not won";
+        const autoplay::Sight sight{
+            .grid = board, .fuses = PerCell<int>(board.layout()), .seeksPoints = true};
+        const auto move = autoplay::chooseMove(sight, whim);
+        if (move) game.swipe(level.centreOf(move->from), level.centreOf(move->to));
+    }
+    ASSERT_EQ(game.process().stop(), 0) << game.process().errors();
+
+    const auto progress = nlohmann::json::parse(contentsOf(game.documents() / "levels.json"))
+                              .at(std::to_string(relaxed));
+    EXPECT_GE(progress.at("1").at("score").get<int>(), level.scorecap());
+    EXPECT_EQ(progress.at("2").at("unlocked"), "T");
+}
+
+}  // namespace
+}  // namespace pookle
