@@ -37,6 +37,7 @@ void KeySound::preloadDefaults() {
 }
 
 void KeySound::play(Cue cue) {
+    cueListeners_.forEach([cue](const auto& listener) { listener(cue); });
     const Effect* effect = effectFor(cue);
     if (effect == nullptr || !effect->sound) return;
     if (cue == Cue::parrotfly) {

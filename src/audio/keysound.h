@@ -30,6 +30,8 @@ public:
     void play(Cue cue);
     // Cuts `parrotfly` short.
     void stopFlight();
+    // Hears every cue that is asked for, also one that has no sound or finds no channel.
+    Hold onCue(std::function<void(Cue)> listener) { return cueListeners_.add(std::move(listener)); }
 
     // Applies the sound and music settings to the mixer.
     void checksound();
@@ -61,6 +63,7 @@ private:
     ChainCounter& chain_;
     std::optional<SoundId> music_;
     std::map<Cue, std::vector<Effect>> effects_;
+    Listeners<void(Cue)> cueListeners_;
     // The mixer outlives us, and may still owe completions.
     std::shared_ptr<const void> life_ = std::make_shared<char>();
 };

@@ -62,15 +62,6 @@ TEST_F(Strokes, ABoltIsNotDrawnOnceItsTimerOrItsLayerHasGone) {
     EXPECT_EQ(engine.stage.liveNodes(), nodes);
 }
 
-TEST_F(Strokes, ARowLineLiesUnderThePiecesAndReachesHalfAPieceBeyondItsEnds) {
-    animate.dolightninglines(LightningKind::lineh, source, target, piecesize, {34, 34}, pieces);
-    EXPECT_EQ(root.children().back().get(), pieces.get());
-    const auto stroke = root.child(root.numChildren() - 2).as<Lines>()->segments.at(0);
-    EXPECT_EQ(stroke.from, (Vec2{30 - 18, 108}));
-    EXPECT_EQ(stroke.to, (Vec2{290 + 14, 108}));
-    EXPECT_EQ(stroke.width, 36);
-}
-
 TEST_F(Strokes, LinesAndDiscsClearThemselvesAway) {
     const auto before = census();
     animate.dolightninglines(LightningKind::linev, source, {}, piecesize, {34, 34}, pieces);

@@ -61,6 +61,30 @@ TEST_F(BlastsTest, ASpecialPieceInARunFires) {
                        });
 }
 
+// The line is drawn on the top level, so it covers the row's pieces while it fades.
+TEST_F(BlastsTest, ARowLineCoversItsRowAndReachesHalfAPieceBeyondItsEnds) {
+    start("a= a b a< .");
+    makeMove();
+    run(swapTime);
+    const auto shown = visible();
+    const auto line = std::ranges::find_if(
+        shown, [](const Handle<Node>& node) { return node->kind() == Node::Kind::lines; });
+    ASSERT_NE(line, shown.end());
+    for (const PiecePtr& piece : field().board.pieces()) {
+        EXPECT_LT(std::ranges::find(shown, Handle<Node>(piece->view)), line) << piece->index;
+    }
+
+    const auto stroke = line->as<Lines>()->segments.at(0);
+    const float half = field().boardconfig.piece.height / 2;
+    const auto tileAt = [this](int column) {
+        return field().board[cell({column, 1})].tile.base->contentPosition();
+    };
+    EXPECT_EQ(stroke.from, tileAt(1) + Vec2({-half - 2, -2}));
+    EXPECT_EQ(stroke.to, tileAt(5) + Vec2({half - 2, -2}));
+    EXPECT_EQ(stroke.width, field().boardconfig.tile.height + 2);
+    EXPECT_EQ(stroke.color, (Color{0, 0.6F, 0, 0.8F}));
+}
+
 TEST_F(BlastsTest, EachPairOfSpecialPiecesHasItsCombination) {
     expectMoves(*this, {
                            {"two striped: the destination's row and column",

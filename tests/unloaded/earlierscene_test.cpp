@@ -116,6 +116,48 @@ TEST_P(EarlierSceneTest, TheScoresAreTheSameButSomeCuesAreSilent) {
     EXPECT_THAT(pictures(), testing::Contains(testing::EndsWith("bb.png"))) << "it blooms";
 }
 
+TEST_P(EarlierSceneTest, ItsOwnCuesAndLooksGoWithMatchesHitsAndTheButterfly) {
+    // The particles of a bursting flower and of a hit chick, as the live scene throws them.
+    const auto throwing = [this] {
+        std::vector<std::string> pools;
+        for (const char* pool : {"angeldust", "petal_pink", "petal_purple", "petal_white",
+                                 "petal_yellow", "petal_red"}) {
+            for (int number = 1; number <= 3; ++number) {
+                const Emitter* emitter =
+                    game.particles.service().emitter(fmt::format("{}{}", pool, number));
+                if (emitter != nullptr && emitter->emitting()) pools.emplace_back(pool);
+            }
+        }
+        return pools;
+    };
+    std::map<Cue, int> asked;
+    const Hold spy = game.keysound.onCue([&asked](Cue cue) { ++asked[cue]; });
+    start(R"(-  C F W .
+             e> b e e .)");
+    std::set<std::string> thrown;
+    const Hold watch = engine.onFrame(
+        [&](Duration) { std::ranges::copy(throwing(), std::inserter(thrown, thrown.end())); });
+    makeMove();
+    settle();
+    EXPECT_THAT(thrown, testing::IsEmpty()) << "the flower's balls are not in this set";
+    EXPECT_EQ(asked[Cue::bell], 3) << "each matched star rings";
+    EXPECT_EQ(asked[Cue::drums], 1) << "for the crate";
+    EXPECT_EQ(asked[Cue::wrapper], 0);
+    EXPECT_EQ(seen("worm2"), 1) << "a chick takes three hits";
+
+    start("eM e b e<");
+    piece({1, 1}).theitem = MysteryItem::WORM;
+    makeMove();
+    settle();
+    EXPECT_EQ(seen("worm3"), 1) << "also one that a mystery piece hid";
+
+    start(".B . .");
+    const auto face = onBoard("parrotface4").at(0);
+    const float turn = face->rotation;
+    run(300ms);
+    EXPECT_NE(face->rotation, turn) << "the butterfly's face turns";
+}
+
 TEST_P(EarlierSceneTest, AColourBombGreysPooklesTooAndLeavesWithACartwheel) {
     start("z> a . aP");
     const auto bomb = piece({1, 1}).view;
