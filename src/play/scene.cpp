@@ -113,7 +113,7 @@ void Scene::checklevelend() {
     if (status.won() || isWon(field_.goalsLeft(), level, status.scorebuffer)) return win();
 
     // Eaten down by the pest, a board can be left with pieces that no reshuffle gives a move.
-    const bool stuck = !canDealMove(field_.board.grid());
+    const bool stuck = !canEverMove(field_.board.grid());
     if (level.movesleft == 0 || stuck) return showgameover(field_.edition.texts.outOfSwaps);
     if (level.expires == 0) showgameover(field_.edition.texts.outOfTime);
 }

@@ -95,19 +95,25 @@ private:
     PerCell<Vec2> centres_;
 };
 
-// A board that reads the same twice, a moment apart, has come to rest.
-Grid boardAtRest(const RealGame& game, const FirstLevel& level) {
+// The board once it reads the same twice, a moment apart; nothing once it has been out of sight for
+// longer than a reshuffle hides it.
+std::optional<Grid> boardAtRest(const RealGame& game, const FirstLevel& level) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto longestReshuffle = 1s;
     Grid last = level.read(game.screenshot());
-    for (;;) {
-        std::this_thread::sleep_for(300ms);
+    for (auto seen = Clock::now(); Clock::now() - seen < longestReshuffle;) {
+        std::this_thread::sleep_for(250ms);
         Grid now = level.read(game.screenshot());
+        if (!FirstLevel::isBoard(now)) continue;
+        seen = Clock::now();
         if (std::ranges::equal(now, last, std::equal_to<Contents>())) return now;
         last = std::move(now);
     }
+    return std::nullopt;
 }
 
-// Plays the first level of the Relaxed mode as a quick player would, and ends the game as soon as
-// the panel of the won level opens, while its tally still counts.
+// Plays the first level of the Relaxed mode as a quick player would, and ends the game once the
+// board has gone out of sight: in the won level's celebration, seconds before its tally ends.
 TEST(RealClosing, AWinIsKeptWhenTheWindowClosesRightAfterIt) {
     const FirstLevel level;
     RealGame game;
@@ -121,11 +127,10 @@ TEST(RealClosing, AWinIsKeptWhenTheWindowClosesRightAfterIt) {
 
     Random whim(1);
     const auto end = std::chrono::steady_clock::now() + 3min;
-    for (Grid board = boardAtRest(game, level); level.isBoard(board);
-         board = boardAtRest(game, level)) {
+    while (const auto board = boardAtRest(game, level)) {
         ASSERT_LT(std::chrono::steady_clock::now(), end) << "the level is not won";
         const autoplay::Sight sight{
-            .grid = board, .fuses = PerCell<int>(board.layout()), .seeksPoints = true};
+            .grid = *board, .fuses = PerCell<int>(board->layout()), .seeksPoints = true};
         const auto move = autoplay::chooseMove(sight, whim);
         if (move) game.swipe(level.centreOf(move->from), level.centreOf(move->to));
     }

@@ -73,6 +73,8 @@ TEST_F(BlastsTest, ARowLineCoversItsRowAndReachesHalfAPieceBeyondItsEnds) {
     for (const PiecePtr& piece : field().board.pieces()) {
         EXPECT_LT(std::ranges::find(shown, Handle<Node>(piece->view)), line) << piece->index;
     }
+    const Handle<Group>& pieces = field().layers.piecelayer;
+    EXPECT_EQ(pieces->parent()->children().back().get(), pieces.get()) << "brought forward";
 
     const auto stroke = line->as<Lines>()->segments.at(0);
     const float half = field().boardconfig.piece.height / 2;

@@ -130,17 +130,21 @@ TEST_F(CreaturesTest, ThePestEatsItsCellWithThePulpAndJumpsToAPlainPiece) {
     EXPECT_EQ(status(), Status::playing);
 }
 
-// Three pieces in a row can never be dealt a move: two of a colour beside a third make no run.
+// Three pieces in a row can never be dealt a move: two of a colour beside a third make no run. But
+// while the pest lives it may still change the board.
 TEST_F(CreaturesTest, ABoardThatThePestLeavesWithoutAPossibleMoveIsLost) {
     for (const Sketch& board : std::initializer_list<Sketch>{"aX", "aX . . . C"}) {
         SCOPED_TRACE(board);
         startPest(board);
         field().levelstatus.parrotcount = 1;  // A goal that the pest cannot eat.
         awaitMeal();
-        EXPECT_EQ(status(), Status::gameover);
+        EXPECT_EQ(status() == Status::gameover, seen("pestframe2") == 0);
+        ASSERT_TRUE(runUntil([this] { return status() == Status::gameover; }, 30s));
+        EXPECT_EQ(seen("pestframe2"), 0);
         EXPECT_TRUE(shows("You ran out of swaps."));
         EXPECT_EQ(heard("gameover"), 1);
     }
+    EXPECT_EQ(seen("twirl2"), 1) << "the board is not eaten up";
 }
 
 TEST_F(CreaturesTest, ThePestWaitsForABoardAtRestEvenWhenItIsHitMeanwhile) {

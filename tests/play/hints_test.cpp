@@ -95,10 +95,11 @@ TEST_F(HintsTest, AReshuffleRenewsOnlyPlainPiecesAndTakesASecond) {
     EXPECT_LT(piece({1, 4}).bombvalue, fuse);
 }
 
+// No deal gives this one a move, but the dynamite may yet change it.
 TEST_F(HintsTest, ABoardThatStaysStuckIsReshuffledAgainAndAgain) {
-    start(". . . .");  // Few deals of four in a row have a move.
-    run(untilSearch + 7s + 100ms);
-    EXPECT_EQ(heard("bonus"), 2);
+    start("* C * .D");
+    run(untilSearch + 10s + 100ms);
+    EXPECT_EQ(heard("bonus"), 3);
     EXPECT_EQ(status(), Status::playing);
 }
 

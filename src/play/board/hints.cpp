@@ -39,7 +39,7 @@ void Hints::search() {
     if (!field_.awaitsMove()) return armhint();
     const Grid grid = field_.board.grid();
     if (const auto move = findmove(grid)) return showhint(move->hintlist);
-    canDealMove(grid) ? reshuffleboard() : stuck_();
+    canEverMove(grid) ? reshuffleboard() : stuck_();
 }
 
 void Hints::showhint(const Cells& cells) {

@@ -1,5 +1,7 @@
 #include "play/rules/moves.h"
 
+#include <algorithm>
+
 #include "play/rules/scan.h"
 
 namespace pookle {
@@ -112,6 +114,12 @@ std::optional<PossibleMove> findmove(const Grid& grid) {
         }
     }
     return std::nullopt;
+}
+
+bool canEverMove(const Grid& grid) {
+    const bool hazardAtWork = std::ranges::any_of(
+        grid, [](const Square& square) { return square.iscreature() || square.hasdynamite; });
+    return hazardAtWork || canDealMove(grid);
 }
 
 // Any dealt move is a mover and the pair that it joins, of one colour; the other plain pieces can

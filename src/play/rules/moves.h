@@ -33,8 +33,12 @@ struct PossibleMove {
 [[nodiscard]] std::optional<PossibleMove> findmove(const Grid& grid);
 
 // Whether some deal of new colours to the plain pieces, such as a reshuffle makes, leaves the board
-// at rest and with a move. Nothing else adds moves to a board, so one that no deal helps stays
-// without a move for good.
+// at rest and with a move.
 [[nodiscard]] bool canDealMove(const Grid& grid);
+
+// Whether the board can still come to have a move. Besides a deal, only the hazards change a board
+// without one: the pest eats and turns into a special piece at its last hit, the ice crawler
+// freezes, dynamite leaves an obstacle.
+[[nodiscard]] bool canEverMove(const Grid& grid);
 
 }  // namespace pookle
