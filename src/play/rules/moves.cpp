@@ -86,6 +86,30 @@ bool canDeal(const Grid& grid, Grid dealt, std::initializer_list<Cell> cells, ch
     return scan(dealt, false).lines == 0;
 }
 
+// Any dealt move is a mover and the pair that it joins, of one colour; the other plain pieces can
+// take colours that make no run with them.
+bool canDealMove(const Grid& grid) {
+    Grid undealtGrid = grid;
+    for (Square& square : undealtGrid) {
+        if (square.isplain()) square.ctypeid = undealt;
+    }
+    for (Cell mover = 1; mover <= grid.layout().size(); ++mover) {
+        for (const Try& attempt : tries) {
+            if (!canswipe(grid, mover, attempt.swipe)) continue;
+            const Cell destination = grid.layout().neighbour(mover, attempt.swipe);
+            if (combinationOf(grid[mover], grid[destination]) != Combination::none) return true;
+            for (const Probe& probe : attempt.probes) {
+                const Cell first = grid.layout().neighbour(destination, probe.first);
+                const Cell second = grid.layout().neighbour(destination, probe.second);
+                for (const char colour : colourtable) {
+                    if (canDeal(grid, undealtGrid, {mover, first, second}, colour)) return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 Combination combinationOf(const Contents& one, const Contents& other) {
@@ -120,30 +144,6 @@ bool canEverMove(const Grid& grid) {
     const bool hazardAtWork = std::ranges::any_of(
         grid, [](const Square& square) { return square.iscreature() || square.hasdynamite; });
     return hazardAtWork || canDealMove(grid);
-}
-
-// Any dealt move is a mover and the pair that it joins, of one colour; the other plain pieces can
-// take colours that make no run with them.
-bool canDealMove(const Grid& grid) {
-    Grid undealtGrid = grid;
-    for (Square& square : undealtGrid) {
-        if (square.isplain()) square.ctypeid = undealt;
-    }
-    for (Cell mover = 1; mover <= grid.layout().size(); ++mover) {
-        for (const Try& attempt : tries) {
-            if (!canswipe(grid, mover, attempt.swipe)) continue;
-            const Cell destination = grid.layout().neighbour(mover, attempt.swipe);
-            if (combinationOf(grid[mover], grid[destination]) != Combination::none) return true;
-            for (const Probe& probe : attempt.probes) {
-                const Cell first = grid.layout().neighbour(destination, probe.first);
-                const Cell second = grid.layout().neighbour(destination, probe.second);
-                for (const char colour : colourtable) {
-                    if (canDeal(grid, undealtGrid, {mover, first, second}, colour)) return true;
-                }
-            }
-        }
-    }
-    return false;
 }
 
 }  // namespace pookle

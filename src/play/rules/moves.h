@@ -32,13 +32,10 @@ struct PossibleMove {
 // The first move in cell order that the swap accepts.
 [[nodiscard]] std::optional<PossibleMove> findmove(const Grid& grid);
 
-// Whether some deal of new colours to the plain pieces, such as a reshuffle makes, leaves the board
-// at rest and with a move.
-[[nodiscard]] bool canDealMove(const Grid& grid);
-
-// Whether the board can still come to have a move. Besides a deal, only the hazards change a board
-// without one: the pest eats and turns into a special piece at its last hit, the ice crawler
-// freezes, dynamite leaves an obstacle.
+// Whether the board can still come to have a move: some deal of new colours to its plain pieces,
+// such as a reshuffle makes, leaves it at rest and with one. Besides a deal, only the hazards
+// change a board without a move: the pest eats and turns into a special piece at its last hit, the
+// ice crawler freezes, dynamite leaves an obstacle.
 [[nodiscard]] bool canEverMove(const Grid& grid);
 
 }  // namespace pookle
