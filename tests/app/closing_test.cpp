@@ -62,7 +62,8 @@ public:
     }
 
 private:
-    // By the mean colour of the middle of the piece, every pixel of it.
+    // By the mean colour of the middle of the piece, every pixel of it. The nearest two pieces,
+    // the orange and the star, lie 0.11 apart.
     [[nodiscard]] char colourAt(const Screenshot& screen, Cell cell) const {
         constexpr float half = 4;
         constexpr float step = 1.0F / Screenshot::pixelsPerPoint;
@@ -82,7 +83,7 @@ private:
         for (std::size_t colour = 0; colour < pieceColours.size(); ++colour) {
             const Color& piece = pieceColours.at(colour);
             if (std::max({std::abs(red / samples - piece.r), std::abs(green / samples - piece.g),
-                          std::abs(blue / samples - piece.b)}) < 0.04F) {
+                          std::abs(blue / samples - piece.b)}) < 0.05F) {
                 return colourtable.at(colour);
             }
         }
