@@ -22,6 +22,21 @@ constexpr std::array<Color, colourtable.size()> pieceColours{{
     {0.31F, 0.72F, 0.94F},
 }};
 
+// Of every pixel in the area.
+Color meanOf(const Screenshot& screen, const Rect& area) {
+    constexpr float step = 1.0F / Screenshot::pixelsPerPoint;
+    Color sum{0, 0, 0};
+    float samples = 0;
+    for (float y = area.top; y < area.bottom; y += step) {
+        for (float x = area.left; x < area.right; x += step) {
+            const Color seen = screen.at({x, y});
+            sum = {sum.r + seen.r, sum.g + seen.g, sum.b + seen.b};
+            ++samples;
+        }
+    }
+    return {sum.r / samples, sum.g / samples, sum.b / samples};
+}
+
 // The first level as a player sees it on the screen: read off a windowless twin of the game.
 class FirstLevel {
 public:
@@ -62,28 +77,15 @@ public:
     }
 
 private:
-    // By the mean colour of the middle of the piece, every pixel of it. The nearest two pieces,
-    // the orange and the star, lie 0.11 apart.
+    // By the mean colour of the middle of the piece. The nearest two pieces, the orange and the
+    // star, lie 0.11 apart.
     [[nodiscard]] char colourAt(const Screenshot& screen, Cell cell) const {
-        constexpr float half = 4;
-        constexpr float step = 1.0F / Screenshot::pixelsPerPoint;
-        float red = 0;
-        float green = 0;
-        float blue = 0;
-        float samples = 0;
-        for (float y = -half; y < half; y += step) {
-            for (float x = -half; x < half; x += step) {
-                const Color seen = screen.at(centres_[cell] + Vec2{x, y});
-                red += seen.r;
-                green += seen.g;
-                blue += seen.b;
-                ++samples;
-            }
-        }
+        const Vec2 centre = centres_[cell];
+        const Color seen = meanOf(screen, {centre.x - 4, centre.y - 4, centre.x + 4, centre.y + 4});
         for (std::size_t colour = 0; colour < pieceColours.size(); ++colour) {
             const Color& piece = pieceColours.at(colour);
-            if (std::max({std::abs(red / samples - piece.r), std::abs(green / samples - piece.g),
-                          std::abs(blue / samples - piece.b)}) < 0.05F) {
+            if (std::max({std::abs(seen.r - piece.r), std::abs(seen.g - piece.g),
+                          std::abs(seen.b - piece.b)}) < 0.05F) {
                 return colourtable.at(colour);
             }
         }
@@ -96,25 +98,36 @@ private:
     PerCell<Vec2> centres_;
 };
 
-// The board once it reads the same twice, a moment apart; nothing once it has been out of sight for
-// longer than a reshuffle hides it.
-std::optional<Grid> boardAtRest(const RealGame& game, const FirstLevel& level) {
-    using Clock = std::chrono::steady_clock;
-    constexpr auto longestReshuffle = 1s;
+// The veil behind an end panel darkens the sky above the panel and the meadow beside it, where a
+// caption banner never reaches.
+bool showsEndPanel(const Screenshot& screen) {
+    const Color meadow = meanOf(screen, {0, 240, 2, 460});
+    return screen.shareOf({0.05F, 0.09F, 0.13F}, {0, 1, 320, 12}, 0.08F) > 0.5F &&
+           std::max({meadow.r, meadow.g, meadow.b}) < 0.12F;
+}
+
+using Clock = std::chrono::steady_clock;
+
+// The board once it reads the same twice, a moment apart; nothing once an end panel is up, or when
+// time is up.
+std::optional<Grid> boardAtRest(const RealGame& game, const FirstLevel& level,
+                                Clock::time_point end) {
     Grid last = level.read(game.screenshot());
-    for (auto seen = Clock::now(); Clock::now() - seen < longestReshuffle;) {
+    while (Clock::now() < end) {
         std::this_thread::sleep_for(250ms);
-        Grid now = level.read(game.screenshot());
-        if (!FirstLevel::isBoard(now)) continue;
-        seen = Clock::now();
-        if (std::ranges::equal(now, last, std::equal_to<Contents>())) return now;
+        const Screenshot screen = game.screenshot();
+        if (showsEndPanel(screen)) break;
+        Grid now = level.read(screen);
+        if (FirstLevel::isBoard(now) && std::ranges::equal(now, last, std::equal_to<Contents>())) {
+            return now;
+        }
         last = std::move(now);
     }
     return std::nullopt;
 }
 
-// Plays the first level of the Relaxed mode as a quick player would, and ends the game once the
-// board has gone out of sight: in the won level's celebration, seconds before its tally ends.
+// Plays the first level of the Relaxed mode as a quick player would, and ends the game as soon as
+// the panel of the won level opens, while its tally still counts.
 TEST(RealClosing, AWinIsKeptWhenTheWindowClosesRightAfterIt) {
     const FirstLevel level;
     RealGame game;
@@ -127,14 +140,14 @@ TEST(RealClosing, AWinIsKeptWhenTheWindowClosesRightAfterIt) {
         [&](const Screenshot& screen) { return FirstLevel::isBoard(level.read(screen)); }));
 
     Random whim(1);
-    const auto end = std::chrono::steady_clock::now() + 3min;
-    while (const auto board = boardAtRest(game, level)) {
-        ASSERT_LT(std::chrono::steady_clock::now(), end) << "the level is not won";
+    const auto end = Clock::now() + 3min;
+    while (const auto board = boardAtRest(game, level, end)) {
         const autoplay::Sight sight{
             .grid = *board, .fuses = PerCell<int>(board->layout()), .seeksPoints = true};
         const auto move = autoplay::chooseMove(sight, whim);
         if (move) game.swipe(level.centreOf(move->from), level.centreOf(move->to));
     }
+    ASSERT_TRUE(showsEndPanel(game.screenshot())) << "the level is not won";
     ASSERT_EQ(game.process().stop(), 0) << game.process().errors();
 
     const auto progress = nlohmann::json::parse(contentsOf(game.documents() / "levels.json"))
