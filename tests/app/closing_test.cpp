@@ -126,18 +126,31 @@ std::optional<Grid> boardAtRest(const RealGame& game, const FirstLevel& level,
     return std::nullopt;
 }
 
+// A screen may still be on its way in when it first shows: a tap that it misses is made again.
+bool tapUntil(const RealGame& game, Vec2 point,
+              const std::function<bool(const Screenshot&)>& next) {
+    constexpr int tries = 3;
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        std::this_thread::sleep_for(500ms);
+        game.tap(point);
+        if (eventually([&] { return next(game.screenshot()); }, 8s)) return true;
+    }
+    return false;
+}
+
 // Plays the first level of the Relaxed mode as a quick player would, and ends the game as soon as
 // the panel of the won level opens, while its tally still counts.
 TEST(RealClosing, AWinIsKeptWhenTheWindowClosesRightAfterIt) {
     const FirstLevel level;
     RealGame game;
-    ASSERT_TRUE(game.tapOn(landmarks::mainMenu, {160, 220})) << game.process().errors();
-    ASSERT_TRUE(game.tapOn(landmarks::modes, {160, 83}));
-    ASSERT_TRUE(game.tapOn(landmarks::levelGrid, {49, 103}));
-    ASSERT_TRUE(game.tapOn(landmarks::objectives, level.closeButton()));
-
-    ASSERT_TRUE(game.comesToShow(
-        [&](const Screenshot& screen) { return FirstLevel::isBoard(level.read(screen)); }));
+    const auto showsBoard = [&](const Screenshot& screen) {
+        return FirstLevel::isBoard(level.read(screen));
+    };
+    ASSERT_TRUE(game.comesToShow(landmarks::mainMenu)) << game.process().errors();
+    ASSERT_TRUE(tapUntil(game, {160, 220}, landmarks::modes));
+    ASSERT_TRUE(tapUntil(game, {160, 83}, landmarks::levelGrid)) << "Relaxed";
+    ASSERT_TRUE(tapUntil(game, {49, 103}, landmarks::objectives)) << "level 1";
+    ASSERT_TRUE(tapUntil(game, level.closeButton(), showsBoard));
 
     Random whim(1);
     const auto end = Clock::now() + 3min;
