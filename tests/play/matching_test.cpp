@@ -158,7 +158,7 @@ TEST_F(MatchingTest, TheCellsOfAFailedSwapStillCountAsMovedInTheNextScan) {
     EXPECT_EQ(score(), 200);
 }
 
-TEST_F(MatchingTest, AWrappedPieceGivesWayToALineOrBombPieceButFiresUnderAWrappedMark) {
+TEST_F(MatchingTest, AWrappedPieceGivesWayToANewSpecialPieceWithoutFiring) {
     struct Case {
         const char* name;
         Sketch board;
@@ -172,42 +172,51 @@ TEST_F(MatchingTest, AWrappedPieceGivesWayToALineOrBombPieceButFiresUnderAWrappe
               R"(. .   a . .
                  . .   a . .
                  . a+> . a a)",
-              nullptr, 0},
+              "candya2", 4 * 50 + 1000},
          }) {
         SCOPED_TRACE(name);
         play(board);
-        if (made != nullptr) {
-            EXPECT_EQ(score(), points);
-            EXPECT_EQ(seen(made), 1);
-            EXPECT_EQ(heard("wrapper"), 0);
-        } else {
-            EXPECT_EQ(heard("newpowerup"), 0);
-            EXPECT_EQ(heard("wrapper"), 2) << "a blast, and the second after its fall";
-        }
+        EXPECT_EQ(score(), points);
+        EXPECT_EQ(seen(made), 1);
+        EXPECT_EQ(heard("wrapper"), 0);
         expectTidyBoard();
     }
 }
 
+// Every piece of such a block lies in a row run and a column run, so each scan would make it anew.
+// The swipe's own step makes its wrapped pieces; once they stand whole, they fire.
 TEST_F(MatchingTest, ABlockOfOneColourComesToRest) {
-    for (const Sketch& board : std::initializer_list<Sketch>{
-             // The swipe makes wrapped pieces of the whole block, and the next scan finds them.
-             R"(a a a .
-                a a a .
-                a a b a<)",
-             R"(a a a a .
-                a a a a .
-                a a a b a<)",
-             // The swipe's own scan finds them.
-             R"(a+ a+ a+ .
-                a+ a+ a+ .
-                a+ a+ b  a+<)",
-             R"(a+ a+ a+ .
-                a+ a+ a+ .
-                a+ a+ a+ .
-                a+ a+ b  a+<)",
+    for (const auto& [board, made] : std::initializer_list<std::pair<Sketch, int>>{
+             {R"(a a a .
+                 a a a .
+                 a a b a<)",
+              9},
+             {R"(a a a a .
+                 a a a a .
+                 a a a b a<)",
+              12},
+             {R"(a+ a+ a+ .
+                 a+ a+ a+ .
+                 a+ a+ b  a+<)",
+              9},
+             {R"(a+ a+ a+ .
+                 a+ a+ a+ .
+                 a+ a+ a+ .
+                 a+ a+ b  a+<)",
+              12},
+             {R"(a+ a  a+ .
+                 a  a+ a  .
+                 a+ a  b  a+<)",
+              9},
+             // Each step takes a layer of dark pulp, and so changes the board.
+             {R"(a2 a2 a2 .
+                 a2 a2 a2 .
+                 a2 a2 b  a<)",
+              18},
          }) {
         SCOPED_TRACE(board);
         play(board);
+        EXPECT_EQ(heard("newpowerup"), made);
         EXPECT_GT(heard("wrapper"), 0);
         expectTidyBoard();
     }

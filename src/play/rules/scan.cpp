@@ -1,5 +1,7 @@
 #include "play/rules/scan.h"
 
+#include <algorithm>
+
 namespace pookle {
 namespace {
 
@@ -57,6 +59,28 @@ void scanInto(ScanResult& result, const Grid& grid, const Cells& cells, int& mov
     }
 }
 
+// A wrapped piece that carries nothing else, where a new wrapped piece would take its place.
+bool replacedByItsLike(const Square& square, Mark mark) {
+    const Contents like{square.ctypeid, Special::wrapped, square.direction};
+    return mark == Mark::wrapped && square.pulp == 0 &&
+           static_cast<const Contents&>(square) == like;
+}
+
+// Whether the step would leave the board as it was: every marked cell a wrapped piece replaced by
+// its like, with no second blast due and no carrot to collect. Its marks come from the colours
+// alone, so in a cascade the next scan would find them again, for ever.
+bool changesNothing(const Grid& grid, const Marks& marks) {
+    bool marked = false;
+    for (Cell cell = 1; cell <= grid.layout().size(); ++cell) {
+        if (grid[cell].special == Special::waiting) return false;
+        if (marks[cell] == Mark::none) continue;
+        if (!replacedByItsLike(grid[cell], marks[cell])) return false;
+        marked = true;
+    }
+    return marked &&
+           std::ranges::none_of(bottomOf(grid), [&](Cell cell) { return grid[cell].iscarrot(); });
+}
+
 }  // namespace
 
 std::string scanline(std::string line, int movedPosition, int specialPosition) {
@@ -85,14 +109,14 @@ ScanResult scan(const Grid& grid, bool afterSwap) {
         scanInto(result, grid, layout.row(row), movedPosition);
     }
 
-    // These fire instead of being replaced. A wrapped piece replaced by a wrapped piece would leave
-    // a block of one colour standing, to be matched and replaced again at every scan.
+    // These fire instead of being replaced.
+    const bool stillBlock = !afterSwap && changesNothing(grid, result.marks);
     for (Cell cell = 1; cell <= layout.size(); ++cell) {
         Mark& mark = result.marks[cell];
         const Special special = grid[cell].special;
         if ((special == Special::keyhole && mark != Mark::none) ||
             (special == Special::striped && mark == Mark::striped) ||
-            (special == Special::wrapped && mark == Mark::wrapped)) {
+            (stillBlock && mark == Mark::wrapped)) {
             mark = Mark::remove;
         }
     }
