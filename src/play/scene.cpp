@@ -7,7 +7,6 @@
 #include "play/board/setup.h"
 #include "play/panels/debugaids.h"
 #include "play/panels/objectives.h"
-#include "play/rules/moves.h"
 #include "promo/promotions.h"
 #include "promo/xad.h"
 
@@ -113,8 +112,9 @@ void Scene::checklevelend() {
     if (status.won() || isWon(field_.goalsLeft(), level, status.scorebuffer)) return win();
 
     // Eaten down by the pest, a board can be left with pieces that no reshuffle gives a move.
-    const bool stuck = !canEverMove(field_.board.grid());
-    if (level.movesleft == 0 || stuck) return showgameover(field_.edition.texts.outOfSwaps);
+    if (level.movesleft == 0 || isStuck(field_)) {
+        return showgameover(field_.edition.texts.outOfSwaps);
+    }
     if (level.expires == 0) showgameover(field_.edition.texts.outOfTime);
 }
 

@@ -104,11 +104,50 @@ TEST_F(HintsTest, ABoardThatStaysStuckIsReshuffledAgainAndAgain) {
 }
 
 TEST_F(HintsTest, ABoardThatNoReshuffleCanHelpIsLostInstead) {
-    for (const Sketch& board : std::initializer_list<Sketch>{"* C *", ". . . C"}) {
+    // A reshuffle deals no piece the colour that the ice hides beside it.
+    for (const Sketch& board :
+         std::initializer_list<Sketch>{"* C *", ". . . C", "aI aI b c d aP"}) {
         SCOPED_TRACE(board);
         start(board);
         run(untilSearch);
         EXPECT_EQ(status(), Status::gameover);
+        EXPECT_TRUE(shows("You ran out of swaps."));
+        EXPECT_EQ(heard("bonus"), 0);
+    }
+}
+
+// The move comes only once the middle piece has another colour than the two beside it are dealt.
+TEST_F(HintsTest, ABoardThatOnlyADealOfItsOtherPiecesCanMendIsReshuffled) {
+    start("aP b a b aP");
+    run(untilSearch);
+    EXPECT_EQ(status(), Status::reshuffling);
+    EXPECT_EQ(heard("bonus"), 1);
+}
+
+// The clock ends it in time, and the reshuffles go on until then.
+TEST_F(HintsTest, ABoardThatNoReshuffleCanHelpRunsOutOfTimeWhereAClockRuns) {
+    record.expires = 12;
+    start("* C *");
+    run(untilSearch + 5s);
+    EXPECT_EQ(status(), Status::playing);
+    EXPECT_EQ(heard("bonus"), 2);
+    ASSERT_TRUE(runUntil([this] { return status() == Status::gameover; }, 10s));
+    EXPECT_TRUE(shows("You ran out of time."));
+    EXPECT_FALSE(shows("You ran out of swaps."));
+}
+
+// Once it has nothing left to freeze, or in a mode where it freezes nothing, an ice crawler can no
+// more change the board than the player can.
+TEST_F(HintsTest, AnIceCrawlerWithNothingToFreezeKeepsNoStuckBoardGoing) {
+    record.crawler.countdown = 2;
+    for (const auto& [mode, board] : std::initializer_list<std::pair<int, Sketch>>{
+             {1, "aY . ."},
+             {expert, "aY . . ."},
+         }) {
+        SCOPED_TRACE(board);
+        levelmode = mode;
+        start(board);
+        ASSERT_TRUE(runUntil([this] { return status() == Status::gameover; }, 10s));
         EXPECT_TRUE(shows("You ran out of swaps."));
         EXPECT_EQ(heard("bonus"), 0);
     }

@@ -38,12 +38,9 @@ void Crawler::putcrawler(const LevelRecord::Crawler& record) {
 }
 
 Cells Crawler::pickfreezecells() const {
-    const CurrentLevel& level = field_.currentlevel;
-    Cells candidates = plainTargets(field_);
-    for (const Cell cell : level.crawler.exclude) std::erase(candidates, cell);
-
+    Cells candidates = freezeTargets(field_);
     Cells chosen;
-    while (std::ssize(chosen) < level.maxfreeze && !candidates.empty()) {
+    while (std::ssize(chosen) < field_.currentlevel.maxfreeze && !candidates.empty()) {
         chosen.push_back(field_.engine.random.pick(candidates));
         std::erase(candidates, chosen.back());
     }

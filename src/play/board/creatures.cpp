@@ -41,4 +41,17 @@ Cells plainTargets(const Playfield& field) {
     return targets;
 }
 
+Cells freezeTargets(const Playfield& field) {
+    Cells targets = plainTargets(field);
+    for (const Cell cell : field.currentlevel.crawler.exclude) std::erase(targets, cell);
+    return targets;
+}
+
+bool crawlerCanFreeze(const Playfield& field) {
+    const auto pieces = field.board.pieces();
+    const bool lives =
+        std::ranges::any_of(pieces, [](const PiecePtr& piece) { return piece->iscrawler > 0; });
+    return lives && field.currentlevel.maxfreeze > 0 && !freezeTargets(field).empty();
+}
+
 }  // namespace pookle

@@ -16,5 +16,9 @@ void woundCreature(Playfield& field, Piece& piece);
 
 // The cells that a creature may go for: plain pieces that do not close the carrots' way out.
 [[nodiscard]] Cells plainTargets(const Playfield& field);
+// Those that the ice crawler may freeze.
+[[nodiscard]] Cells freezeTargets(const Playfield& field);
+// An ice crawler lives, and its next countdown will freeze something.
+[[nodiscard]] bool crawlerCanFreeze(const Playfield& field);
 
 }  // namespace pookle

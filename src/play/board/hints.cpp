@@ -4,6 +4,7 @@
 
 #include "audio/voicecaption.h"
 #include "gameconfig/gameconfig.h"
+#include "play/board/creatures.h"
 #include "play/board/factory.h"
 #include "play/rules/moves.h"
 
@@ -17,6 +18,11 @@ float pulseScale(int step) {
 }
 
 }  // namespace
+
+bool isStuck(const Playfield& field) {
+    if (field.currentlevel.hastimer()) return false;
+    return !canEverMove(field.board.grid(), crawlerCanFreeze(field));
+}
 
 void Hints::armhint() {
     if (field_.levelstatus.status != Status::playing) return;
@@ -39,7 +45,7 @@ void Hints::search() {
     if (!field_.awaitsMove()) return armhint();
     const Grid grid = field_.board.grid();
     if (const auto move = findmove(grid)) return showhint(move->hintlist);
-    canEverMove(grid) ? reshuffleboard() : stuck_();
+    isStuck(field_) ? stuck_() : reshuffleboard();
 }
 
 void Hints::showhint(const Cells& cells) {

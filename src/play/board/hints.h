@@ -7,9 +7,13 @@
 
 namespace pookle {
 
+// A board without a move that neither a reshuffle nor a hazard can ever give one. Where a clock
+// runs, no board is stuck: the reshuffles go on until the clock ends the level.
+[[nodiscard]] bool isStuck(const Playfield& field);
+
 class Hints {
 public:
-    // `stuck` is told of a board that no reshuffle can give a move, in place of a reshuffle.
+    // `stuck` is told of a stuck board, in place of a reshuffle.
     Hints(Playfield& field, Countdowns& countdowns, Action stuck)
         : field_(field), countdowns_(countdowns), stuck_(std::move(stuck)) {}
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "play/rules/scan.h"
-
 namespace pookle {
 namespace {
 
@@ -73,7 +71,8 @@ std::optional<PossibleMove> trySwipe(const Grid& grid, Cell mover, const Try& at
 // A plain piece whose colour is not dealt yet: it takes part in no run.
 constexpr char undealt = code::fixed;
 
-// Whether the cells can all be of this colour, with the board at rest.
+// Whether a reshuffle can deal the cells this colour. It deals a plain piece only a colour that
+// completes no run with the colours about it, the hidden colour of a frozen piece among them.
 bool canDeal(const Grid& grid, Grid dealt, std::initializer_list<Cell> cells, char colour) {
     for (const Cell cell : cells) {
         if (cell == 0) return false;
@@ -83,7 +82,9 @@ bool canDeal(const Grid& grid, Grid dealt, std::initializer_list<Cell> cells, ch
             return false;
         }
     }
-    return scan(dealt, false).lines == 0;
+    return std::ranges::none_of(cells, [&](Cell cell) {
+        return grid[cell].isplain() && completesRun(dealt, cell, colour);
+    });
 }
 
 // Any dealt move is a mover and the pair that it joins, of one colour; the other plain pieces can
@@ -140,10 +141,11 @@ std::optional<PossibleMove> findmove(const Grid& grid) {
     return std::nullopt;
 }
 
-bool canEverMove(const Grid& grid) {
+bool canEverMove(const Grid& grid, bool crawlerCanFreeze) {
+    // The pest moves on until it has nowhere to go and vanishes; dynamite goes off.
     const bool hazardAtWork = std::ranges::any_of(
-        grid, [](const Square& square) { return square.iscreature() || square.hasdynamite; });
-    return hazardAtWork || canDealMove(grid);
+        grid, [](const Square& square) { return square.ispest > 0 || square.hasdynamite; });
+    return crawlerCanFreeze || hazardAtWork || canDealMove(grid);
 }
 
 }  // namespace pookle

@@ -34,8 +34,8 @@ struct PossibleMove {
 
 // Whether the board can still come to have a move: some deal of new colours to its plain pieces,
 // such as a reshuffle makes, leaves it at rest and with one. Besides a deal, only the hazards
-// change a board without a move: the pest eats and turns into a special piece at its last hit, the
-// ice crawler freezes, dynamite leaves an obstacle.
-[[nodiscard]] bool canEverMove(const Grid& grid);
+// change a board without a move: the pest eats, dynamite leaves an obstacle, and the ice crawler
+// freezes while it has something to freeze, which only its keeper can tell.
+[[nodiscard]] bool canEverMove(const Grid& grid, bool crawlerCanFreeze);
 
 }  // namespace pookle
