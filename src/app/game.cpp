@@ -13,6 +13,7 @@ void Game::close() {
     // Far more than an encore, the celebration and the tally take.
     constexpr Duration longest = 2min;
     engine.mixer.setMasterVolume(0);
+    level.closing();
     for (Duration played{}; level.winPending() && played < longest;
          played += Engine::longestFrame) {
         engine.frame(Engine::longestFrame);

@@ -35,8 +35,8 @@ public:
     void startWithoutSplash() { startup_.skipSplash(); }
 
     // Before the game is closed. A win is stored only once its tally has ended, so a player who
-    // closes the window during the celebration would lose it: what is left of that level plays
-    // out first, unseen and unheard.
+    // closes the window during the winning move or the celebration would lose it: what is left of
+    // that move, and of a level that it wins, plays out first, unseen and unheard.
     void close();
 
     // What `level` was built with, for building another play scene beside it.

@@ -71,8 +71,12 @@ std::vector<Handle<Group>> Level::getlevelgroups() const {
     return scene_->field().layers.levelgroups(edition_.knowsCreaturesIceAndSoldiers);
 }
 
+void Level::closing() {
+    if (scene_) scene_->closing();
+}
+
 bool Level::winPending() const {
-    return scene_ && scene_->winPending();
+    return scene_ && (scene_->winPending() || scene_->moveUnderWay());
 }
 
 Hold Level::ext_updateanimation() {

@@ -39,7 +39,9 @@ public:
     void pausetime();
     void resumetime();
 
-    // A won level whose result is not stored yet.
+    // The game is about to close, and what is left of a move is to play out unseen.
+    void closing();
+    // A won level whose result is not stored yet, or a move that may yet win it.
     [[nodiscard]] bool winPending() const;
 
     // The level in play, for the tools and tests that look at it; null between levels.

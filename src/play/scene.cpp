@@ -90,10 +90,15 @@ void Scene::resumetime() {
     if (started()) rooms_.hints.armhint();
 }
 
+void Scene::closing() {
+    closing_ = true;
+    if (std::exchange(settledUnderOptions_, false)) settled();
+}
+
 void Scene::settled() {
     hud_.updateAll();
     const LevelStatus& status = field_.levelstatus;
-    if (status.status == Status::options) {
+    if (status.status == Status::options && !closing_) {
         settledUnderOptions_ = true;
         return;
     }

@@ -20,6 +20,13 @@ public:
     [[nodiscard]] bool winPending() const {
         return field_.levelstatus.won() && !levelcomplete_.stored();
     }
+    // A move is still working itself out, or has come to rest unjudged under the options panel.
+    [[nodiscard]] bool moveUnderWay() const {
+        const bool moving = field_.phase != Phase::resting || settledUnderOptions_;
+        return moving && !field_.levelstatus.decided();
+    }
+    // The game is closing: a move judged from now on is judged under the options panel too.
+    void closing();
 
     void openOptions();
     void pausetime();
@@ -51,6 +58,7 @@ private:
     Hold afterWin_;
 
     bool settledUnderOptions_ = false;
+    bool closing_ = false;
 };
 
 }  // namespace pookle

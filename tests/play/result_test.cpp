@@ -72,45 +72,77 @@ TEST_F(ResultTest, TheTallyAddsALineEvery300MsAndThenStoresTheScore) {
     EXPECT_EQ(files.writes, writes);
 }
 
-// From the moment of the win: the encore, the celebration, the tally and after it.
+// From the winning swipe on: its swap and cascade, also under the options panel opened meanwhile,
+// then the encore, the celebration, the tally and after it. The close stores the win, once.
 TEST_F(ResultTest, AWinIsKeptWhenTheGameClosesBeforeItsTallyEnds) {
     record.movesleft = 11;
     const Sketch board = R"(a a b a< . .  .
                             - - - -  . .| .)";
-    const auto closeAfter = [&](Duration wait) {
+    struct Moment {
+        const char* name;
+        Duration afterSwipe{};
+        bool options = false;
+        std::optional<Duration> afterEncore;
+    };
+    const auto closeAt = [&](const Moment& moment) {
         files.documents.erase("levels.json");
         start(board);
+        EXPECT_EQ(stored(1).score, 0);
+        const int writes = files.writes;
         makeMove();
-        EXPECT_TRUE(runUntil([this] { return status() == Status::encore; }, 2s));
-        run(wait);
-        EXPECT_EQ(level->winPending(), wait < 20s) << wait;
-        if (wait == 4s) {
+        run(moment.afterSwipe);
+        if (moment.options) {
+            EXPECT_TRUE(pressBack());
+            run(2s);
+            EXPECT_EQ(status(), Status::options);
+        }
+        if (moment.afterEncore) {
+            EXPECT_TRUE(runUntil([this] { return status() == Status::encore; }, 2s));
+            run(*moment.afterEncore);
+        }
+        if (moment.afterEncore == 4s) {
             EXPECT_TRUE(shows("Level-1 completed")) << "the tally is under way";
         }
+        EXPECT_EQ(files.writes - writes, moment.afterEncore >= 20s ? 1 : 0) << "before the close";
         game.close();
+        EXPECT_EQ(files.writes - writes, 1) << "stored once";
         return std::pair(stored(1), stored(2).unlocked);
     };
 
-    const auto [waited, unlocked] = closeAfter(20s);
+    const auto [waited, unlocked] = closeAt({.name = "after the tally", .afterEncore = 20s});
     EXPECT_EQ(waited.score, level->getlevelstatus().score) << "as the panel shows it";
     EXPECT_GT(waited.score, 150 + 1000 + 10 * 150 + 100) << "with the encore's points";
     EXPECT_TRUE(unlocked);
-    for (const Duration wait : std::initializer_list<Duration>{0ms, 1s, 2s, 3s, 4s}) {
-        EXPECT_EQ(closeAfter(wait), std::pair(waited, true)) << wait;
+    for (const Moment& moment : std::initializer_list<Moment>{
+             {"as the swipe ends"},
+             {"while the pieces change places", 100ms},
+             {"while the run goes", 300ms},
+             {"under the options panel, opened at once", 0ms, true},
+             {"under the options panel, opened as the run goes", 300ms, true},
+             {"as the encore begins", 0ms, false, 0s},
+             {"1 s into the encore", 0ms, false, 1s},
+             {"2 s into the encore", 0ms, false, 2s},
+             {"3 s into the encore", 0ms, false, 3s},
+             {"4 s into the encore", 0ms, false, 4s},
+         }) {
+        SCOPED_TRACE(moment.name);
+        EXPECT_EQ(closeAt(moment), std::pair(waited, true));
     }
 
-    const int writes = files.writes;
-    game.close();
-    EXPECT_EQ(files.writes, writes) << "it is stored once";
-    record.movesleft = 1;
-    record.scorecap = 1000;
-    files.documents.erase("levels.json");
-    start(oneRun);
-    makeMove();
-    settle();
-    ASSERT_EQ(status(), Status::gameover);
-    game.close();
-    EXPECT_EQ(stored(1).score, 0);
+    // A move that wins nothing, and a lost level, store nothing.
+    for (const Sketch& lost : {oneRun, Sketch("a a b a< . .")}) {
+        record.movesleft = lost == oneRun ? 1 : 11;
+        record.scorecap = 1000;
+        files.documents.erase("levels.json");
+        start(lost);
+        makeMove();
+        run(100ms);
+        const int writes = files.writes;
+        game.close();
+        EXPECT_EQ(status(), lost == oneRun ? Status::gameover : Status::playing);
+        EXPECT_EQ(files.writes, writes);
+        EXPECT_EQ(stored(1).score, 0);
+    }
 }
 
 TEST_F(ResultTest, OnlyTheLastLevelHasNoNextButtonAndEveryThirdWinAsksForARating) {
