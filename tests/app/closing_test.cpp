@@ -99,7 +99,8 @@ private:
 };
 
 // The veil behind an end panel darkens the sky above the panel and the meadow beside it, where a
-// caption banner never reaches.
+// caption banner never reaches. As the panel bounces into place it covers that sky for a moment,
+// so a screen that shows the veil may be followed by one that does not.
 bool showsEndPanel(const Screenshot& screen) {
     const Color meadow = meanOf(screen, {0, 240, 2, 460});
     return screen.shareOf({0.05F, 0.09F, 0.13F}, {0, 1, 320, 12}, 0.08F) > 0.5F &&
@@ -108,22 +109,25 @@ bool showsEndPanel(const Screenshot& screen) {
 
 using Clock = std::chrono::steady_clock;
 
-// The board once it reads the same twice, a moment apart; nothing once an end panel is up, or when
-// time is up.
-std::optional<Grid> boardAtRest(const RealGame& game, const FirstLevel& level,
-                                Clock::time_point end) {
+// What the game has come to rest on; neither of the two when time is up.
+struct Rest {
+    std::optional<Grid> board;  // Once it reads the same twice, a moment apart.
+    bool endPanel = false;      // Once an end panel is up.
+};
+
+Rest awaitRest(const RealGame& game, const FirstLevel& level, Clock::time_point end) {
     Grid last = level.read(game.screenshot());
     while (Clock::now() < end) {
         std::this_thread::sleep_for(250ms);
         const Screenshot screen = game.screenshot();
-        if (showsEndPanel(screen)) break;
+        if (showsEndPanel(screen)) return {.endPanel = true};
         Grid now = level.read(screen);
         if (FirstLevel::isBoard(now) && std::ranges::equal(now, last, std::equal_to<Contents>())) {
-            return now;
+            return {.board = std::move(now)};
         }
         last = std::move(now);
     }
-    return std::nullopt;
+    return {};
 }
 
 // A screen may still be on its way in when it first shows: a tap that it misses is made again.
@@ -154,13 +158,16 @@ TEST(RealClosing, AWinIsKeptWhenTheWindowClosesRightAfterIt) {
 
     Random whim(1);
     const auto end = Clock::now() + 3min;
-    while (const auto board = boardAtRest(game, level, end)) {
+    Rest rest = awaitRest(game, level, end);
+    for (; rest.board; rest = awaitRest(game, level, end)) {
+        const Grid& board = *rest.board;
         const autoplay::Sight sight{
-            .grid = *board, .fuses = PerCell<int>(board->layout()), .seeksPoints = true};
+            .grid = board, .fuses = PerCell<int>(board.layout()), .seeksPoints = true};
         const auto move = autoplay::chooseMove(sight, whim);
         if (move) game.swipe(level.centreOf(move->from), level.centreOf(move->to));
     }
-    ASSERT_TRUE(showsEndPanel(game.screenshot())) << "the level is not won";
+    // Judged by the screen that ended the play: a fresh look could fall on the panel's bounce.
+    ASSERT_TRUE(rest.endPanel) << "the level is not won";
     ASSERT_EQ(game.process().stop(), 0) << game.process().errors();
 
     const auto progress = nlohmann::json::parse(contentsOf(game.documents() / "levels.json"))
