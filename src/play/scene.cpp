@@ -116,7 +116,7 @@ void Scene::checklevelend() {
     if (status.status == Status::gameover) return;
     if (status.won() || isWon(field_.goalsLeft(), level, status.scorebuffer)) return win();
 
-    // Eaten down by the pest, a board can be left with pieces that no reshuffle gives a move.
+    // Eaten down by the pest or locked in ice, a board can be left where no reshuffle gives a move.
     if (level.movesleft == 0 || isStuck(field_)) {
         return showgameover(field_.edition.texts.outOfSwaps);
     }

@@ -116,7 +116,8 @@ TEST_F(HintsTest, ABoardThatNoReshuffleCanHelpIsLostInstead) {
     }
 }
 
-// The move comes only once the middle piece has another colour than the two beside it are dealt.
+// The two beside the middle piece must be dealt the pookle pieces' colour, and the middle piece
+// another: a move that no deal of those two alone gives.
 TEST_F(HintsTest, ABoardThatOnlyADealOfItsOtherPiecesCanMendIsReshuffled) {
     start("aP b a b aP");
     run(untilSearch);
@@ -124,11 +125,26 @@ TEST_F(HintsTest, ABoardThatOnlyADealOfItsOtherPiecesCanMendIsReshuffled) {
     EXPECT_EQ(heard("bonus"), 1);
 }
 
+// No reshuffle would deal the `a` beside the ice, but it can be moved onto the `b`.
+TEST_F(HintsTest, ABoardWithAMoveIsNeverStuck) {
+    start("aI aI a b> aP aP");
+    makeMove();
+    settle();
+    EXPECT_EQ(status(), Status::playing);
+    run(5s + 100ms);
+    EXPECT_EQ(pulsing(), ". . x . x x");
+}
+
 // The clock ends it in time, and the reshuffles go on until then.
 TEST_F(HintsTest, ABoardThatNoReshuffleCanHelpRunsOutOfTimeWhereAClockRuns) {
-    record.expires = 12;
-    start("* C *");
-    run(untilSearch + 5s);
+    record.expires = 20;
+    start("* C * a b>");
+    makeMove();
+    settle();
+    EXPECT_EQ(status(), Status::playing) << "the swap and its way back";
+    run(5s + 100ms);
+    EXPECT_EQ(heard("bonus"), 1);
+    run(6s);
     EXPECT_EQ(status(), Status::playing);
     EXPECT_EQ(heard("bonus"), 2);
     ASSERT_TRUE(runUntil([this] { return status() == Status::gameover; }, 10s));
@@ -136,16 +152,23 @@ TEST_F(HintsTest, ABoardThatNoReshuffleCanHelpRunsOutOfTimeWhereAClockRuns) {
     EXPECT_FALSE(shows("You ran out of swaps."));
 }
 
-// Once it has nothing left to freeze, or in a mode where it freezes nothing, an ice crawler can no
-// more change the board than the player can.
+// Once it has nothing left to freeze, in a mode where it freezes nothing, or kept from every piece,
+// an ice crawler can no more change the board than the player can.
 TEST_F(HintsTest, AnIceCrawlerWithNothingToFreezeKeepsNoStuckBoardGoing) {
+    struct Case {
+        int mode;
+        Sketch board;
+        Cells exclude;
+    };
     record.crawler.countdown = 2;
-    for (const auto& [mode, board] : std::initializer_list<std::pair<int, Sketch>>{
-             {1, "aY . ."},
-             {expert, "aY . . ."},
+    for (const auto& [mode, board, exclude] : std::initializer_list<Case>{
+             {1, "aY . .", {}},
+             {expert, "aY . . .", {}},
+             {3, "aY . .", {2, 3}},
          }) {
         SCOPED_TRACE(board);
         levelmode = mode;
+        record.crawler.exclude = exclude;
         start(board);
         ASSERT_TRUE(runUntil([this] { return status() == Status::gameover; }, 10s));
         EXPECT_TRUE(shows("You ran out of swaps."));

@@ -7,8 +7,8 @@
 
 namespace pookle {
 
-// A board without a move that neither a reshuffle nor a hazard can ever give one. Where a clock
-// runs, no board is stuck: the reshuffles go on until the clock ends the level.
+// A board without a move, to which neither a reshuffle nor a hazard can ever give one. Where a
+// clock runs, no board is stuck: the reshuffles go on until the clock ends the level.
 [[nodiscard]] bool isStuck(const Playfield& field);
 
 class Hints {

@@ -145,7 +145,8 @@ bool canEverMove(const Grid& grid, bool crawlerCanFreeze) {
     // The pest moves on until it has nowhere to go and vanishes; dynamite goes off.
     const bool hazardAtWork = std::ranges::any_of(
         grid, [](const Square& square) { return square.ispest > 0 || square.hasdynamite; });
-    return crawlerCanFreeze || hazardAtWork || canDealMove(grid);
+    // A move may stand beside ice that hides its colour, which no reshuffle would deal.
+    return findmove(grid) || crawlerCanFreeze || hazardAtWork || canDealMove(grid);
 }
 
 }  // namespace pookle

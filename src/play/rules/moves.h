@@ -32,10 +32,10 @@ struct PossibleMove {
 // The first move in cell order that the swap accepts.
 [[nodiscard]] std::optional<PossibleMove> findmove(const Grid& grid);
 
-// Whether the board can still come to have a move: some deal of new colours to its plain pieces,
-// such as a reshuffle makes, leaves it at rest and with one. Besides a deal, only the hazards
-// change a board without a move: the pest eats, dynamite leaves an obstacle, and the ice crawler
-// freezes while it has something to freeze, which only its keeper can tell.
+// Whether the board has a move or can still come to have one: some deal of new colours to its plain
+// pieces, such as a reshuffle makes, leaves it at rest and with one. Besides a deal, only the
+// hazards change a board without a move: the pest eats, dynamite leaves an obstacle, and the ice
+// crawler freezes while it has something to freeze, which the board alone does not tell.
 [[nodiscard]] bool canEverMove(const Grid& grid, bool crawlerCanFreeze);
 
 }  // namespace pookle
