@@ -222,6 +222,31 @@ TEST_F(MatchingTest, ABlockOfOneColourComesToRest) {
     }
 }
 
+// Only the scan of a cascade whose step would leave the board just as it was fires such a block.
+TEST_F(MatchingTest, AStillBlockFiresOnlyWhereItsStepWouldChangeNothing) {
+    struct Case {
+        const char* name;
+        Sketch board;
+        bool fires;
+    };
+    for (const auto& [name, board, fires] : std::initializer_list<Case>{
+             {"bare", "a+ a+ a+ .\n a+ a+  a+ .\n a+ a+ a+ .", true},
+             {"a plain piece", "a+ a+ a+ .\n a+ a   a+ .\n a+ a+ a+ .", false},
+             {"a net", "a+ a+ a+ .\n a+ a+N a+ .\n a+ a+ a+ .", false},
+             {"dark pulp", "a+ a+ a+ .\n a+ a+1 a+ .\n a+ a+ a+ .", false},
+             {"a carrot to collect", "a+ a+ a+ .\n a+ a+  a+ .\n a+ a+ a+ *", false},
+             {"a second blast due", "a+ a+ a+ .\n a+ a+  a+ .\n a+ a+ a+ b", false},
+         }) {
+        SCOPED_TRACE(name);
+        start(board);
+        if (board[cell({4, 1})] == "b") piece({4, 1}).special = Special::waiting;
+        const Grid grid = field().board.grid();
+        const Cell corner = cell({1, 1});
+        EXPECT_EQ(scan(grid, false).marks[corner], fires ? Mark::remove : Mark::wrapped);
+        EXPECT_EQ(scan(grid, true).marks[corner], Mark::wrapped) << "after a swap";
+    }
+}
+
 TEST_F(MatchingTest, AStepSoundsThreeMatchesAtMostAndEachStepOfAChainIsHigher) {
     play(R"(b .  .
             . a< .

@@ -59,7 +59,8 @@ void scanInto(ScanResult& result, const Grid& grid, const Cells& cells, int& mov
     }
 }
 
-// A wrapped piece that carries nothing else, where a new wrapped piece would take its place.
+// A wrapped piece that carries nothing else, where a new wrapped piece would take its place. It
+// clears no line, so the way that it was made does not count.
 bool replacedByItsLike(const Square& square, Mark mark) {
     const Contents like{square.ctypeid, Special::wrapped, square.direction};
     return mark == Mark::wrapped && square.pulp == 0 &&
