@@ -14,7 +14,7 @@ void Game::close() {
     constexpr Duration longest = 2min;
     engine.mixer.setMasterVolume(0);
     level.closing();
-    for (Duration played{}; level.winPending() && played < longest;
+    for (Duration played{}; level.resultPending() && played < longest;
          played += Engine::longestFrame) {
         engine.frame(Engine::longestFrame);
     }

@@ -75,7 +75,7 @@ void Level::closing() {
     if (scene_) scene_->closing();
 }
 
-bool Level::winPending() const {
+bool Level::resultPending() const {
     return scene_ && (scene_->winPending() || scene_->moveUnderWay());
 }
 

@@ -41,8 +41,8 @@ public:
 
     // The game is about to close, and what is left of a move is to play out unseen.
     void closing();
-    // A won level whose result is not stored yet, or a move that may yet win it.
-    [[nodiscard]] bool winPending() const;
+    // A won level whose result is not stored yet, or a move or a pest's flight that may yet win it.
+    [[nodiscard]] bool resultPending() const;
 
     // The level in play, for the tools and tests that look at it; null between levels.
     [[nodiscard]] Scene* scene() const { return scene_.get(); }

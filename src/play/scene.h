@@ -20,9 +20,11 @@ public:
     [[nodiscard]] bool winPending() const {
         return field_.levelstatus.won() && !levelcomplete_.stored();
     }
-    // A move is still working itself out, or has come to rest unjudged under the options panel.
+    // A move or the pest's flight is still working itself out, or has come to rest unjudged under
+    // the options panel.
     [[nodiscard]] bool moveUnderWay() const {
-        const bool moving = field_.phase != Phase::resting || settledUnderOptions_;
+        const bool moving =
+            field_.phase != Phase::resting || rooms_.pest.flying() || settledUnderOptions_;
         return moving && !field_.levelstatus.decided();
     }
     // The game is closing: a move judged from now on is judged under the options panel too.

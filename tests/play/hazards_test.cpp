@@ -130,6 +130,18 @@ TEST_F(CreaturesTest, ThePestEatsItsCellWithThePulpAndJumpsToAPlainPiece) {
     EXPECT_EQ(status(), Status::playing);
 }
 
+// It takes the last dark pulp with its cell, and wins the level when it lands.
+TEST_F(CreaturesTest, AWinThatThePestMakesIsKeptWhenTheGameClosesDuringItsFlight) {
+    startPest("aX1 . . .");
+    ASSERT_TRUE(runUntil([this] { return heard("scrape") > 0; }, 5s));
+    EXPECT_EQ(status(), Status::playing);
+    game.close();
+    EXPECT_TRUE(level->getlevelstatus().won());
+    const LevelMenuStats progress = game.gameconfig.getGamelevels();
+    EXPECT_EQ(progress.at(levelmode, 1).score, score());
+    EXPECT_TRUE(progress.at(levelmode, 2).unlocked);
+}
+
 // Three pieces in a row can never be dealt a move: two of a colour beside a third make no run. But
 // while the pest lives it may still change the board.
 TEST_F(CreaturesTest, ABoardThatThePestLeavesWithoutAPossibleMoveIsLost) {

@@ -81,7 +81,7 @@ TEST_F(ResultTest, AWinIsKeptWhenTheGameClosesBeforeItsTallyEnds) {
     struct Moment {
         const char* name;
         Duration afterSwipe{};
-        bool options = false;
+        std::optional<Duration> underOptions;  // Opened after the swipe, for this long.
         std::optional<Duration> afterEncore;
     };
     const auto closeAt = [&](const Moment& moment) {
@@ -91,9 +91,9 @@ TEST_F(ResultTest, AWinIsKeptWhenTheGameClosesBeforeItsTallyEnds) {
         const int writes = files.writes;
         makeMove();
         run(moment.afterSwipe);
-        if (moment.options) {
+        if (moment.underOptions) {
             EXPECT_TRUE(pressBack());
-            run(2s);
+            run(*moment.underOptions);
             EXPECT_EQ(status(), Status::options);
         }
         if (moment.afterEncore) {
@@ -117,13 +117,15 @@ TEST_F(ResultTest, AWinIsKeptWhenTheGameClosesBeforeItsTallyEnds) {
              {"as the swipe ends"},
              {"while the pieces change places", 100ms},
              {"while the run goes", 300ms},
-             {"under the options panel, opened at once", 0ms, true},
-             {"under the options panel, opened as the run goes", 300ms, true},
-             {"as the encore begins", 0ms, false, 0s},
-             {"1 s into the encore", 0ms, false, 1s},
-             {"2 s into the encore", 0ms, false, 2s},
-             {"3 s into the encore", 0ms, false, 3s},
-             {"4 s into the encore", 0ms, false, 4s},
+             {"with the options panel just opened", 0ms, 0ms},
+             {"after the move has ended under the options panel", 0ms, 2s},
+             {"after the move has ended under the options panel, opened as the run goes", 300ms,
+              2s},
+             {"as the encore begins", 0ms, {}, 0s},
+             {"1 s into the encore", 0ms, {}, 1s},
+             {"2 s into the encore", 0ms, {}, 2s},
+             {"3 s into the encore", 0ms, {}, 3s},
+             {"4 s into the encore", 0ms, {}, 4s},
          }) {
         SCOPED_TRACE(moment.name);
         EXPECT_EQ(closeAt(moment), std::pair(waited, true));

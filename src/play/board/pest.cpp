@@ -42,11 +42,13 @@ void Pest::move(Cell from) {
         pest->image->isVisible = false;  // Eaten with the cell; the pest flies without it.
         setblackhole(field_, from);
     }
+    flying_ = true;
     field_.animate.movePest(pest->view, destination,
                             [this, pest, target] { arrive(*pest, target); });
 }
 
 void Pest::arrive(const Piece& pest, Cell target) {
+    flying_ = false;
     setblackhole(field_, pest.index);
     pest.view.remove();
     if (target != 0) {

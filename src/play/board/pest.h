@@ -12,6 +12,8 @@ public:
         : field_(field), countdowns_(countdowns), hints_(hints), hasMoved_(std::move(hasMoved)) {}
 
     void putpest(Cell cell, int hits);
+    // It has eaten its cell and not yet landed.
+    [[nodiscard]] bool flying() const { return flying_; }
 
 private:
     [[nodiscard]] Cell pickpestcell() const;
@@ -22,6 +24,7 @@ private:
     Countdowns& countdowns_;
     Hints& hints_;
     Action hasMoved_;
+    bool flying_ = false;
 };
 
 }  // namespace pookle
