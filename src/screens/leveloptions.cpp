@@ -131,7 +131,10 @@ void LevelOptions::resume() {
     close().then([this] {
         free();
         settingsbutton_->alpha = 1;
-        context.level.getlevelstatus().status = Status::playing;
+        // A game that closed meanwhile may have judged the move that ended under the panel, and
+        // the result it reached stands.
+        Status& status = context.level.getlevelstatus().status;
+        if (status == Status::options) status = Status::playing;
         context.level.resumetime();
     });
 }

@@ -176,6 +176,27 @@ TEST_F(HintsTest, AnIceCrawlerWithNothingToFreezeKeepsNoStuckBoardGoing) {
     }
 }
 
+// The other side: while the crawler has cells left to freeze, a board that has no move and that no
+// deal mends may still change, and it is reshuffled until the crawler has frozen all it can.
+TEST_F(HintsTest, AnIceCrawlerThatCanStillFreezeKeepsAStuckBoardGoing) {
+    levelmode = 2;                 // A cell at a time.
+    record.crawler.countdown = 8;  // Longer than the wait for a hint.
+    const auto frozen = [this] {
+        return std::ranges::count_if(field().board.pieces(),
+                                     [](const PiecePtr& piece) { return piece->isfrozen; });
+    };
+    start("aY . .");
+    run(untilSearch);
+    EXPECT_EQ(status(), Status::reshuffling);
+    EXPECT_EQ(frozen(), 0);
+
+    ASSERT_TRUE(runUntil([this] { return status() == Status::gameover; }, 40s));
+    EXPECT_TRUE(shows("You ran out of swaps."));
+    EXPECT_EQ(frozen(), 2);
+    EXPECT_EQ(heard("freeze"), 2);
+    EXPECT_EQ(heard("bonus"), 2) << "a reshuffle before each freeze";
+}
+
 TEST_F(HintsTest, TheSearchWaitsForAMovingBoard) {
     appconfig.hintdelay = 1s;  // The butterfly takes longer to land.
     play("aB a b a<");

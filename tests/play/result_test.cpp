@@ -72,80 +72,127 @@ TEST_F(ResultTest, TheTallyAddsALineEvery300MsAndThenStoresTheScore) {
     EXPECT_EQ(files.writes, writes);
 }
 
-// From the winning swipe on: its swap and cascade, also under the options panel opened meanwhile,
-// then the encore, the celebration, the tally and after it. The close stores the win, once.
-TEST_F(ResultTest, AWinIsKeptWhenTheGameClosesBeforeItsTallyEnds) {
-    record.movesleft = 11;
-    const Sketch board = R"(a a b a< . .  .
-                            - - - -  . .| .)";
-    struct Moment {
-        const char* name;
-        Duration afterSwipe{};
-        std::optional<Duration> underOptions;  // Opened after the swipe, for this long.
-        std::optional<Duration> afterEncore;
+// One way to play a level's last move, with the options panel opened and closed during it.
+struct CloseCase {
+    const char* name;
+    const char* board;
+    Status result = Status::completed;  // Reached without a close: playing when undecided.
+    int movesleft = 11;
+    int scorecap = 150;
+    // After the swipe, the options panel opens and later its close icon is tapped.
+    std::optional<Duration> optionsAt;
+    std::optional<Duration> resumeAt;
+};
+
+// The game is closed at every 25 ms from the swipe until a little after the uninterrupted game
+// has stored its win or lost. Each close keeps that result, written once, or writes nothing.
+class ClosingSweep : public ResultTest, public testing::WithParamInterface<CloseCase> {
+protected:
+    static constexpr Duration step = 25ms;
+    static constexpr Duration beyond = 500ms;
+    static constexpr Duration undecidedSpan = 2s;
+
+    struct Outcome {
+        int writes = 0;
+        LevelProgress first;
+        bool unlocked = false;
+        Status result = Status::playing;
+        bool operator==(const Outcome&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
+            constexpr std::array names{"none",   "playing",  "options",  "reshuffling",
+                                       "encore", "gameover", "completed"};
+            return out << outcome.writes << " writes, score " << outcome.first.score
+                       << (outcome.unlocked ? ", level 2 unlocked" : "") << ", "
+                       << names.at(static_cast<std::size_t>(outcome.result));
+        }
     };
-    const auto closeAt = [&](const Moment& moment) {
+
+    ClosingSweep() {
+        record.movesleft = GetParam().movesleft;
+        record.scorecap = GetParam().scorecap;
+    }
+
+    // Plays the move up to `closeAt` after the swipe and closes the game there; without a moment,
+    // plays on until the win is stored or the level lost. Answers how long after the swipe it
+    // ended.
+    std::pair<Outcome, Duration> playTo(std::optional<Duration> closeAt) {
+        const CloseCase& move = GetParam();
         files.documents.erase("levels.json");
-        start(board);
-        EXPECT_EQ(stored(1).score, 0);
+        start(move.board);
+        EXPECT_EQ(stored(1).score, 0) << "copied in anew";
         const int writes = files.writes;
         makeMove();
-        run(moment.afterSwipe);
-        if (moment.underOptions) {
+        const Duration swiped = engine.now();
+        const auto reached = [&](std::optional<Duration> moment) {
+            if (!moment || (closeAt && *moment > *closeAt)) return false;
+            run(*moment - (engine.now() - swiped));
+            return true;
+        };
+        if (reached(move.optionsAt)) {
             EXPECT_TRUE(pressBack());
-            run(*moment.underOptions);
-            EXPECT_EQ(status(), Status::options);
         }
-        if (moment.afterEncore) {
-            EXPECT_TRUE(runUntil([this] { return status() == Status::encore; }, 2s));
-            run(*moment.afterEncore);
+        if (reached(move.resumeAt)) tap("resume");
+        if (closeAt) {
+            run(*closeAt - (engine.now() - swiped));
+            game.close();
+        } else {
+            runUntil([&] { return files.writes > writes || status() == Status::gameover; }, 20s);
         }
-        if (moment.afterEncore == 4s) {
-            EXPECT_TRUE(shows("Level-1 completed")) << "the tally is under way";
-        }
-        EXPECT_EQ(files.writes - writes, moment.afterEncore >= 20s ? 1 : 0) << "before the close";
-        game.close();
-        EXPECT_EQ(files.writes - writes, 1) << "stored once";
-        return std::pair(stored(1), stored(2).unlocked);
-    };
+        // The game ends here, and the panel's lift with it: it must not reach the next level.
+        game.screens.leveloptions.free();
+        const Status now = status();
+        const Status result = now == Status::gameover || now == Status::completed ? now
+                              : level->getlevelstatus().won()                     ? Status::encore
+                                                                                  : Status::playing;
+        return {{files.writes - writes, stored(1), stored(2).unlocked, result},
+                engine.now() - swiped};
+    }
+};
 
-    const auto [waited, unlocked] = closeAt({.name = "after the tally", .afterEncore = 20s});
-    EXPECT_EQ(waited.score, level->getlevelstatus().score) << "as the panel shows it";
-    EXPECT_GT(waited.score, 150 + 1000 + 10 * 150 + 100) << "with the encore's points";
-    EXPECT_TRUE(unlocked);
-    for (const Moment& moment : std::initializer_list<Moment>{
-             {"as the swipe ends"},
-             {"while the pieces change places", 100ms},
-             {"while the run goes", 300ms},
-             {"with the options panel just opened", 0ms, 0ms},
-             {"after the move has ended under the options panel", 0ms, 2s},
-             {"after the move has ended under the options panel, opened as the run goes", 300ms,
-              2s},
-             {"as the encore begins", 0ms, {}, 0s},
-             {"1 s into the encore", 0ms, {}, 1s},
-             {"2 s into the encore", 0ms, {}, 2s},
-             {"3 s into the encore", 0ms, {}, 3s},
-             {"4 s into the encore", 0ms, {}, 4s},
-         }) {
-        SCOPED_TRACE(moment.name);
-        EXPECT_EQ(closeAt(moment), std::pair(waited, true));
+TEST_P(ClosingSweep, KeepsExactlyWhatTheLevelWon) {
+    const auto [outcome, took] = playTo(std::nullopt);
+    ASSERT_EQ(outcome.result, GetParam().result);
+    if (outcome.result == Status::completed) {
+        ASSERT_EQ(outcome.writes, 1);
+        EXPECT_TRUE(outcome.unlocked);
+        EXPECT_GT(outcome.first.score, 150 + 1000) << "with the tally's points";
+        run(5s);
+        EXPECT_EQ(outcome.first.score, level->getlevelstatus().score) << "as the panel shows it";
+    } else {
+        ASSERT_EQ(outcome, (Outcome{.first = {.unlocked = true}, .result = outcome.result}));
     }
 
-    // A move that wins nothing, and a lost level, store nothing.
-    for (const Sketch& lost : {oneRun, Sketch("a a b a< . .")}) {
-        record.movesleft = lost == oneRun ? 1 : 11;
-        record.scorecap = 1000;
-        files.documents.erase("levels.json");
-        start(lost);
-        makeMove();
-        run(100ms);
-        const int writes = files.writes;
-        game.close();
-        EXPECT_EQ(status(), lost == oneRun ? Status::gameover : Status::playing);
-        EXPECT_EQ(files.writes, writes);
-        EXPECT_EQ(stored(1).score, 0);
+    const Duration span = outcome.result == Status::playing ? undecidedSpan : took;
+    std::vector<std::string> differ;
+    for (Duration moment{}; moment <= span + beyond; moment += step) {
+        const Outcome closed = playTo(moment).first;
+        if (closed != outcome) {
+            differ.push_back(
+                fmt::format("{} ms: {}", moment / 1ms, testing::PrintToString(closed)));
+        }
     }
+    EXPECT_THAT(differ, testing::IsEmpty()) << "without a close: " << outcome;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    AtEveryMoment, ClosingSweep,
+    testing::Values(
+        CloseCase{"PlainWin", "a a b a< . ."},
+        CloseCase{"WinWithASpecialPieceForTheEncore", "a a b a< . .  .\n- - - -  . .| ."},
+        CloseCase{"OptionsResumedDuringTheSwap", "a a b a< . .", Status::completed, 11, 150, 0ms,
+                  100ms},
+        CloseCase{"OptionsResumedAsTheRunGoes", "a a b a< . .", Status::completed, 11, 150, 0ms,
+                  350ms},
+        CloseCase{"OptionsResumedAsTheMoveSettles", "a a b a< . .", Status::completed, 11, 150,
+                  300ms, 700ms},
+        CloseCase{"OptionsResumedAfterTheMoveSettled", "a a b a< . .", Status::completed, 11, 150,
+                  0ms, 2s},
+        CloseCase{"OptionsResumedAfterTheEncoresMoveSettled", "a a b a< . .  .\n- - - -  . .| .",
+                  Status::completed, 11, 150, 200ms, 1500ms},
+        CloseCase{"ALosingMove", "a a b a<", Status::gameover, 1, 1000},
+        CloseCase{"ALosingMoveUnderTheOptions", "a a b a<", Status::gameover, 1, 1000, 0ms, 600ms},
+        CloseCase{"AMoveThatWinsNothing", "a a b a< . .", Status::playing, 11, 1000, 100ms, 500ms}),
+    [](const testing::TestParamInfo<CloseCase>& info) { return info.param.name; });
 
 TEST_F(ResultTest, OnlyTheLastLevelHasNoNextButtonAndEveryThirdWinAsksForARating) {
     win(oneRun);

@@ -2,6 +2,9 @@
 // colour that completes no run, no hint comes unasked, and the score to reach is out of reach.
 #pragma once
 
+#include <memory>
+#include <set>
+
 #include "play/board/factory.h"
 #include "play/scene.h"
 #include "support/gametest.h"
@@ -175,20 +178,27 @@ private:
         return piece;
     }
 
+    // A refill is a piece first seen above its cell while the board falls. It is told by its
+    // first sighting, not by its height: a long frame, such as the close plays, carries it far.
     void disarmRefills() {
-        if (level->scene() == nullptr || field().phase != Phase::falling) return;
+        if (level->scene() == nullptr) return known_.clear();
+        std::set<std::weak_ptr<Piece>, std::owner_less<>> seen;
         for (const PiecePtr& piece : field().board.pieces()) {
-            const bool isNew = field().board[piece->index].position.y - piece->view->y > 320;
+            seen.insert(piece);
+            const bool isNew = !known_.contains(piece) && field().phase == Phase::falling &&
+                               piece->view->y < field().board[piece->index].position.y - 1;
             if (!isNew) continue;
             const Grid grid = field().board.grid();
             const std::string colours = sketch_.filler(piece->index) + std::string("fedcba");
             piece->ctypeid = *std::ranges::find_if_not(
                 colours, [&](char colour) { return completesRun(grid, piece->index, colour); });
         }
+        known_ = std::move(seen);
     }
 
     Sketch sketch_ = ".";
     std::map<Cell, Handle<Group>> drawn_;
+    std::set<std::weak_ptr<Piece>, std::owner_less<>> known_;
     Hold refills_ = engine.onFrame([this](Duration) { disarmRefills(); });
 };
 
