@@ -16,7 +16,7 @@ void Game::close() {
     level.closing();
     for (Duration played{}; level.resultPending() && played < longest;
          played += Engine::longestFrame) {
-        engine.frame(Engine::longestFrame);
+        engine.playOut(Engine::longestFrame);
     }
 }
 

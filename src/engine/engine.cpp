@@ -15,10 +15,19 @@ Engine::Engine(const Services& services, std::uint64_t seed, ContentSettings set
       particleRandom(~seed) {}
 
 void Engine::frame(Duration elapsed) {
-    const Duration step = std::min(elapsed, longestFrame);
     mixer.poll();
     network.poll();
-    if (suspensions_.count() > 0) return;
+    if (suspensions_.count() == 0) advance(elapsed);
+}
+
+void Engine::playOut(Duration elapsed) {
+    mixer.poll();
+    network.poll();
+    advance(elapsed);
+}
+
+void Engine::advance(Duration elapsed) {
+    const Duration step = std::min(elapsed, longestFrame);
     scheduler.advance(step);
     frameListeners_.forEach([step](const auto& listener) { listener(step); });
 }

@@ -43,6 +43,9 @@ public:
 
     // Advances the game by the time that has passed, but by no more than `longestFrame`.
     void frame(Duration elapsed);
+    // The same even while time is suspended: a game that closes plays its last move out unseen,
+    // also under an advert.
+    void playOut(Duration elapsed);
     // The listener gets each frame's length, after its timers and transitions have run.
     Hold onFrame(std::function<void(Duration)> listener) {
         return frameListeners_.add(std::move(listener));
@@ -63,6 +66,8 @@ public:
     Transition animate(Handle<Node> target) { return Transition::of(scheduler, std::move(target)); }
 
 private:
+    void advance(Duration elapsed);
+
     Listeners<void(Duration)> frameListeners_;
     HoldCounter suspensions_;
 };

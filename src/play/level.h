@@ -35,7 +35,7 @@ public:
     Hold ext_updateanimation();
 
     // The options panel calls the first before it sets the status to `options`, and the second
-    // after it has set it back to `playing`.
+    // after it has set it back to `playing`, or found that a closing game decided the level.
     void pausetime();
     void resumetime();
 

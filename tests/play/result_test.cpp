@@ -72,23 +72,31 @@ TEST_F(ResultTest, TheTallyAddsALineEvery300MsAndThenStoresTheScore) {
     EXPECT_EQ(files.writes, writes);
 }
 
-// One way to play a level's last move, with the options panel opened and closed during it.
+// What comes over a level's last move, so long after its swipe.
+struct Interruption {
+    enum Kind { options, resume, advert, advertClosed };
+    Duration at;
+    Kind kind;
+};
+
+// One way to play a level's last move, as the game goes on without a close.
 struct CloseCase {
     const char* name;
     const char* board;
-    Status result = Status::completed;  // Reached without a close: playing when undecided.
+    Status result = Status::completed;  // Playing, when the move decides nothing.
+    int stored = 0;                     // The score of a win.
     int movesleft = 11;
     int scorecap = 150;
-    // After the swipe, the options panel opens and later its close icon is tapped.
-    std::optional<Duration> optionsAt;
-    std::optional<Duration> resumeAt;
+    std::vector<Interruption> interruptions;
+
+    friend void PrintTo(const CloseCase& move, std::ostream* out) { *out << move.name; }
 };
 
 // The game is closed at every 25 ms from the swipe until a little after the uninterrupted game
 // has stored its win or lost. Each close keeps that result, written once, or writes nothing.
 class ClosingSweep : public ResultTest, public testing::WithParamInterface<CloseCase> {
 protected:
-    static constexpr Duration step = 25ms;
+    static constexpr Duration spacing = 25ms;
     static constexpr Duration beyond = 500ms;
     static constexpr Duration undecidedSpan = 2s;
 
@@ -112,6 +120,26 @@ protected:
         record.scorecap = GetParam().scorecap;
     }
 
+    void interrupt(Interruption::Kind kind) {
+        switch (kind) {
+            case Interruption::options:
+                pressBack();
+                EXPECT_EQ(status(), Status::options);
+                break;
+            case Interruption::resume: tap("resume"); break;
+            case Interruption::advert:
+                // This level's one advert, loaded at last; nothing is left to show at the next.
+                files.documents["adverts/interstitial.png"] = "picture";
+                game.xad.Prepare();
+                step();
+                files.documents.erase("adverts/interstitial.png");
+                game.xad.Show();
+                EXPECT_TRUE(find("closeadvert")) << "the advert is up";
+                break;
+            case Interruption::advertClosed: tap("closeadvert"); break;
+        }
+    }
+
     // Plays the move up to `closeAt` after the swipe and closes the game there; without a moment,
     // plays on until the win is stored or the level lost. Answers how long after the swipe it
     // ended.
@@ -123,23 +151,23 @@ protected:
         const int writes = files.writes;
         makeMove();
         const Duration swiped = engine.now();
-        const auto reached = [&](std::optional<Duration> moment) {
-            if (!moment || (closeAt && *moment > *closeAt)) return false;
-            run(*moment - (engine.now() - swiped));
-            return true;
-        };
-        if (reached(move.optionsAt)) {
-            EXPECT_TRUE(pressBack());
+        const auto runTo = [&](Duration moment) { run(moment - (engine.now() - swiped)); };
+        for (const auto& [at, kind] : move.interruptions) {
+            if (closeAt && at > *closeAt) break;
+            runTo(at);
+            interrupt(kind);
         }
-        if (reached(move.resumeAt)) tap("resume");
         if (closeAt) {
-            run(*closeAt - (engine.now() - swiped));
+            runTo(*closeAt);
             game.close();
         } else {
             runUntil([&] { return files.writes > writes || status() == Status::gameover; }, 20s);
         }
-        // The game ends here, and the panel's lift with it: it must not reach the next level.
+        // The game ends here, and the panel's lift and the advert with it: they must not reach
+        // the next level.
         game.screens.leveloptions.free();
+        if (find("closeadvert")) tap("closeadvert");
+
         const Status now = status();
         const Status result = now == Status::gameover || now == Status::completed ? now
                               : level->getlevelstatus().won()                     ? Status::encore
@@ -153,9 +181,7 @@ TEST_P(ClosingSweep, KeepsExactlyWhatTheLevelWon) {
     const auto [outcome, took] = playTo(std::nullopt);
     ASSERT_EQ(outcome.result, GetParam().result);
     if (outcome.result == Status::completed) {
-        ASSERT_EQ(outcome.writes, 1);
-        EXPECT_TRUE(outcome.unlocked);
-        EXPECT_GT(outcome.first.score, 150 + 1000) << "with the tally's points";
+        ASSERT_EQ(outcome, (Outcome{1, {true, GetParam().stored}, true, Status::completed}));
         run(5s);
         EXPECT_EQ(outcome.first.score, level->getlevelstatus().score) << "as the panel shows it";
     } else {
@@ -164,7 +190,7 @@ TEST_P(ClosingSweep, KeepsExactlyWhatTheLevelWon) {
 
     const Duration span = outcome.result == Status::playing ? undecidedSpan : took;
     std::vector<std::string> differ;
-    for (Duration moment{}; moment <= span + beyond; moment += step) {
+    for (Duration moment{}; moment <= span + beyond; moment += spacing) {
         const Outcome closed = playTo(moment).first;
         if (closed != outcome) {
             differ.push_back(
@@ -174,24 +200,83 @@ TEST_P(ClosingSweep, KeepsExactlyWhatTheLevelWon) {
     EXPECT_THAT(differ, testing::IsEmpty()) << "without a close: " << outcome;
 }
 
+constexpr const char* oneRunWins = "a a b a< . .";
+constexpr const char* encoreWins = "a a b a< . .  .\n- - - -  . .| .";
+constexpr int oneRunScore = 2750;
+constexpr int encoreScore = 3850;  // The striped piece's column, besides.
+
+using enum Interruption::Kind;
 INSTANTIATE_TEST_SUITE_P(
     AtEveryMoment, ClosingSweep,
     testing::Values(
-        CloseCase{"PlainWin", "a a b a< . ."},
-        CloseCase{"WinWithASpecialPieceForTheEncore", "a a b a< . .  .\n- - - -  . .| ."},
-        CloseCase{"OptionsResumedDuringTheSwap", "a a b a< . .", Status::completed, 11, 150, 0ms,
-                  100ms},
-        CloseCase{"OptionsResumedAsTheRunGoes", "a a b a< . .", Status::completed, 11, 150, 0ms,
-                  350ms},
-        CloseCase{"OptionsResumedAsTheMoveSettles", "a a b a< . .", Status::completed, 11, 150,
-                  300ms, 700ms},
-        CloseCase{"OptionsResumedAfterTheMoveSettled", "a a b a< . .", Status::completed, 11, 150,
-                  0ms, 2s},
-        CloseCase{"OptionsResumedAfterTheEncoresMoveSettled", "a a b a< . .  .\n- - - -  . .| .",
-                  Status::completed, 11, 150, 200ms, 1500ms},
-        CloseCase{"ALosingMove", "a a b a<", Status::gameover, 1, 1000},
-        CloseCase{"ALosingMoveUnderTheOptions", "a a b a<", Status::gameover, 1, 1000, 0ms, 600ms},
-        CloseCase{"AMoveThatWinsNothing", "a a b a< . .", Status::playing, 11, 1000, 100ms, 500ms}),
+        CloseCase{"PlainWin", oneRunWins, Status::completed, oneRunScore},
+        CloseCase{"WinWithASpecialPieceForTheEncore", encoreWins, Status::completed, encoreScore},
+        // The move settles 850 ms after the swipe, and a second time after the encore at 1.8 s.
+        CloseCase{"OptionsResumedDuringTheSwap",
+                  oneRunWins,
+                  Status::completed,
+                  oneRunScore,
+                  11,
+                  150,
+                  {{0ms, options}, {100ms, resume}}},
+        CloseCase{"OptionsResumedAsTheRunGoes",
+                  oneRunWins,
+                  Status::completed,
+                  oneRunScore,
+                  11,
+                  150,
+                  {{0ms, options}, {350ms, resume}}},
+        CloseCase{"OptionsResumedAsTheMoveSettles",
+                  oneRunWins,
+                  Status::completed,
+                  oneRunScore,
+                  11,
+                  150,
+                  {{300ms, options}, {700ms, resume}}},
+        CloseCase{"OptionsResumedAfterTheMoveSettled",
+                  oneRunWins,
+                  Status::completed,
+                  oneRunScore,
+                  11,
+                  150,
+                  {{0ms, options}, {2s, resume}}},
+        CloseCase{"OptionsResumedAfterTheEncoresMoveSettled",
+                  encoreWins,
+                  Status::completed,
+                  encoreScore,
+                  11,
+                  150,
+                  {{200ms, options}, {1500ms, resume}}},
+        // An advert that loaded late shows while the move runs; time stands still beneath it.
+        CloseCase{"AnAdvertOverTheRun",
+                  oneRunWins,
+                  Status::completed,
+                  oneRunScore,
+                  11,
+                  150,
+                  {{300ms, advert}, {1500ms, advertClosed}}},
+        CloseCase{"AnAdvertOverTheEncore",
+                  encoreWins,
+                  Status::completed,
+                  encoreScore,
+                  11,
+                  150,
+                  {{1000ms, advert}, {2500ms, advertClosed}}},
+        CloseCase{"ALosingMove", "a a b a<", Status::gameover, 0, 1, 1000},
+        CloseCase{"ALosingMoveUnderTheOptions",
+                  "a a b a<",
+                  Status::gameover,
+                  0,
+                  1,
+                  1000,
+                  {{0ms, options}, {600ms, resume}}},
+        CloseCase{"AMoveThatWinsNothing",
+                  oneRunWins,
+                  Status::playing,
+                  0,
+                  11,
+                  1000,
+                  {{100ms, options}, {500ms, resume}}}),
     [](const testing::TestParamInfo<CloseCase>& info) { return info.param.name; });
 
 TEST_F(ResultTest, OnlyTheLastLevelHasNoNextButtonAndEveryThirdWinAsksForARating) {
