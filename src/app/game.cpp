@@ -16,7 +16,8 @@ void Game::close() {
     level.closing();
     for (Duration played{}; level.resultPending() && played < longest;
          played += Engine::longestFrame) {
-        engine.playOut(Engine::longestFrame);
+        // An advert that covers the screen holds time back, and goes with the game.
+        engine.frameEvenIfSuspended(Engine::longestFrame);
     }
 }
 

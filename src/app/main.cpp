@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -19,6 +20,12 @@
 
 namespace pookle {
 namespace {
+
+// The terminal that started the game has gone. The window's toolkit answers a termination with the
+// close that plays the last move out and keeps what it won, and a hang-up is to end the same way.
+extern "C" void closeOnHangup(int /*signal*/) {
+    std::raise(SIGTERM);
+}
 
 // What a phone would supply.
 struct Flags {
@@ -63,6 +70,7 @@ void play(const Flags& flags) {
     DiskFiles files(resources, flags.documents);
     Display display({.title = std::string(buildMetadata.appName), .icon = resources / "icon.png"},
                     files, resources);
+    std::signal(SIGHUP, closeOnHangup);
     OpenAlMixer mixer(files);
     CurlNetwork network(flags.probe);
     DesktopDevice device(flags.device);

@@ -20,7 +20,7 @@ void Engine::frame(Duration elapsed) {
     if (suspensions_.count() == 0) advance(elapsed);
 }
 
-void Engine::playOut(Duration elapsed) {
+void Engine::frameEvenIfSuspended(Duration elapsed) {
     mixer.poll();
     network.poll();
     advance(elapsed);

@@ -43,15 +43,15 @@ public:
 
     // Advances the game by the time that has passed, but by no more than `longestFrame`.
     void frame(Duration elapsed);
-    // The same even while time is suspended: a game that closes plays its last move out unseen,
-    // also under an advert.
-    void playOut(Duration elapsed);
+    // The same even while time is suspended, for the last frames of a run, which nobody sees.
+    void frameEvenIfSuspended(Duration elapsed);
     // The listener gets each frame's length, after its timers and transitions have run.
     Hold onFrame(std::function<void(Duration)> listener) {
         return frameListeners_.add(std::move(listener));
     }
 
-    // While the hold is kept no game time passes; touches, keys, sound and the network go on.
+    // While the hold is kept no game time passes, except in `frameEvenIfSuspended`; touches, keys,
+    // sound and the network go on.
     Hold suspend() { return suspensions_.hold(); }
 
     [[nodiscard]] Duration now() const { return scheduler.now(); }

@@ -113,7 +113,7 @@ void Scene::settled() {
 void Scene::checklevelend() {
     const LevelStatus& status = field_.levelstatus;
     const CurrentLevel& level = field_.currentlevel;
-    if (status.status == Status::gameover || status.status == Status::completed) return;
+    if (status.status == Status::gameover) return;
     if (status.won() || isWon(field_.goalsLeft(), level, status.scorebuffer)) return win();
 
     // Eaten down by the pest or locked in ice, a board can be left where no reshuffle gives a move.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 #include "support/realgame.h"
 
 namespace pookle {
@@ -25,6 +27,14 @@ TEST(ExecutableTest, ShowsTheSplashThenTheMeadowAndEndsCleanly) {
 
     EXPECT_EQ(game.process().stop(), 0);
     EXPECT_THAT(game.process().errors(), testing::Not(HasSubstr("missing or damaged")));
+}
+
+// As when the terminal that started it closes: the game closes as it does for a termination, which
+// plays the move in progress out and keeps what it won.
+TEST(ExecutableTest, AHangUpEndsItCleanly) {
+    RealGame game;
+    ASSERT_TRUE(game.comesToShow(isSplash)) << game.process().errors();
+    EXPECT_EQ(game.process().stop(SIGHUP), 0);
 }
 
 TEST(ExecutableTest, SaysWhyItCannotStart) {

@@ -72,9 +72,10 @@ TEST_F(ResultTest, TheTallyAddsALineEvery300MsAndThenStoresTheScore) {
     EXPECT_EQ(files.writes, writes);
 }
 
-// What comes over a level's last move, so long after its swipe.
+// What comes over a level's last move, so long after its swipe by the player's clock, which goes
+// on under an advert while the game's stands still.
 struct Interruption {
-    enum Kind { options, resume, advert, advertClosed };
+    enum class Kind { options, resume, advertClosed };
     Duration at;
     Kind kind;
 };
@@ -85,12 +86,28 @@ struct CloseCase {
     const char* board;
     Status result = Status::completed;  // Playing, when the move decides nothing.
     int stored = 0;                     // The score of a win.
+    std::vector<Interruption> interruptions{};
+    // The advert that the level asks for as it begins is loaded by the time it looks again,
+    // 2.5 s in, and the swipe comes early enough for it to cover the move.
+    bool advert = false;
     int movesleft = 11;
     int scorecap = 150;
-    std::vector<Interruption> interruptions;
 
     friend void PrintTo(const CloseCase& move, std::ostream* out) { *out << move.name; }
 };
+
+const char* nameOf(Status status) {
+    switch (status) {
+        case Status::none: return "none";
+        case Status::playing: return "playing";
+        case Status::options: return "options";
+        case Status::reshuffling: return "reshuffling";
+        case Status::encore: return "encore";
+        case Status::gameover: return "gameover";
+        case Status::completed: return "completed";
+    }
+    return "?";
+}
 
 // The game is closed at every 25 ms from the swipe until a little after the uninterrupted game
 // has stored its win or lost. Each close keeps that result, written once, or writes nothing.
@@ -99,44 +116,46 @@ protected:
     static constexpr Duration spacing = 25ms;
     static constexpr Duration beyond = 500ms;
     static constexpr Duration undecidedSpan = 2s;
+    static constexpr Duration longestGame = 20s;
+    static constexpr const char* advertPicture = "adverts/interstitial.png";
 
     struct Outcome {
         int writes = 0;
-        LevelProgress first;
+        LevelProgress progress;
         bool unlocked = false;
         Status result = Status::playing;
         bool operator==(const Outcome&) const = default;
         friend std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
-            constexpr std::array names{"none",   "playing",  "options",  "reshuffling",
-                                       "encore", "gameover", "completed"};
-            return out << outcome.writes << " writes, score " << outcome.first.score
+            return out << outcome.writes << " writes, score " << outcome.progress.score
                        << (outcome.unlocked ? ", level 2 unlocked" : "") << ", "
-                       << names.at(static_cast<std::size_t>(outcome.result));
+                       << nameOf(outcome.result);
         }
     };
 
     ClosingSweep() {
         record.movesleft = GetParam().movesleft;
         record.scorecap = GetParam().scorecap;
+        step();  // The ad network reports that it has started.
+        EXPECT_EQ(appconfig.adkeys.state, AdNetworkState::active);
+    }
+
+    // On the player's clock.
+    void waitUntil(Duration moment) {
+        run(moment - sinceSwipe_);
+        sinceSwipe_ = moment;
     }
 
     void interrupt(Interruption::Kind kind) {
         switch (kind) {
-            case Interruption::options:
+            case Interruption::Kind::options:
                 pressBack();
                 EXPECT_EQ(status(), Status::options);
                 break;
-            case Interruption::resume: tap("resume"); break;
-            case Interruption::advert:
-                // This level's one advert, loaded at last; nothing is left to show at the next.
-                files.documents["adverts/interstitial.png"] = "picture";
-                game.xad.Prepare();
-                step();
-                files.documents.erase("adverts/interstitial.png");
-                game.xad.Show();
-                EXPECT_TRUE(find("closeadvert")) << "the advert is up";
+            case Interruption::Kind::resume: tap("resume"); break;
+            case Interruption::Kind::advertClosed:
+                EXPECT_LT(engine.now() - swiped_, sinceSwipe_) << "no game time passes beneath it";
+                tap("closeadvert");
                 break;
-            case Interruption::advertClosed: tap("closeadvert"); break;
         }
     }
 
@@ -146,22 +165,30 @@ protected:
     std::pair<Outcome, Duration> playTo(std::optional<Duration> closeAt) {
         const CloseCase& move = GetParam();
         files.documents.erase("levels.json");
-        start(move.board);
+        if (move.advert) files.documents[advertPicture] = "picture";
+        enter(move.board);
+        files.documents.erase(advertPicture);  // Loaded now, and none is left for the next level.
+        tap("objective_close");
+        run(move.advert ? 1050ms : 1500ms);  // As the board comes to rest, or a little later.
         EXPECT_EQ(stored(1).score, 0) << "copied in anew";
         const int writes = files.writes;
+
         makeMove();
-        const Duration swiped = engine.now();
-        const auto runTo = [&](Duration moment) { run(moment - (engine.now() - swiped)); };
+        swiped_ = engine.now();
+        sinceSwipe_ = {};
         for (const auto& [at, kind] : move.interruptions) {
             if (closeAt && at > *closeAt) break;
-            runTo(at);
+            waitUntil(at);
             interrupt(kind);
         }
         if (closeAt) {
-            runTo(*closeAt);
+            waitUntil(*closeAt);
             game.close();
         } else {
-            runUntil([&] { return files.writes > writes || status() == Status::gameover; }, 20s);
+            while (files.writes == writes && status() != Status::gameover &&
+                   sinceSwipe_ < longestGame) {
+                waitUntil(sinceSwipe_ + frameLength);
+            }
         }
         // The game ends here, and the panel's lift and the advert with it: they must not reach
         // the next level.
@@ -172,9 +199,12 @@ protected:
         const Status result = now == Status::gameover || now == Status::completed ? now
                               : level->getlevelstatus().won()                     ? Status::encore
                                                                                   : Status::playing;
-        return {{files.writes - writes, stored(1), stored(2).unlocked, result},
-                engine.now() - swiped};
+        return {{files.writes - writes, stored(1), stored(2).unlocked, result}, sinceSwipe_};
     }
+
+private:
+    Duration swiped_{};
+    Duration sinceSwipe_{};
 };
 
 TEST_P(ClosingSweep, KeepsExactlyWhatTheLevelWon) {
@@ -183,9 +213,9 @@ TEST_P(ClosingSweep, KeepsExactlyWhatTheLevelWon) {
     if (outcome.result == Status::completed) {
         ASSERT_EQ(outcome, (Outcome{1, {true, GetParam().stored}, true, Status::completed}));
         run(5s);
-        EXPECT_EQ(outcome.first.score, level->getlevelstatus().score) << "as the panel shows it";
+        EXPECT_EQ(outcome.progress.score, level->getlevelstatus().score) << "as the panel shows it";
     } else {
-        ASSERT_EQ(outcome, (Outcome{.first = {.unlocked = true}, .result = outcome.result}));
+        ASSERT_EQ(outcome, (Outcome{.progress = {.unlocked = true}, .result = outcome.result}));
     }
 
     const Duration span = outcome.result == Status::playing ? undecidedSpan : took;
@@ -200,83 +230,68 @@ TEST_P(ClosingSweep, KeepsExactlyWhatTheLevelWon) {
     EXPECT_THAT(differ, testing::IsEmpty()) << "without a close: " << outcome;
 }
 
+// Without the options panel, the move settles 850 ms after the swipe; on the second board the
+// encore fires its striped piece, and the board settles again at 1.8 s.
 constexpr const char* oneRunWins = "a a b a< . .";
 constexpr const char* encoreWins = "a a b a< . .  .\n- - - -  . .| .";
 constexpr int oneRunScore = 2750;
-constexpr int encoreScore = 3850;  // The striped piece's column, besides.
+constexpr int encoreScore = 3850;
 
 using enum Interruption::Kind;
 INSTANTIATE_TEST_SUITE_P(
     AtEveryMoment, ClosingSweep,
     testing::Values(
-        CloseCase{"PlainWin", oneRunWins, Status::completed, oneRunScore},
-        CloseCase{"WinWithASpecialPieceForTheEncore", encoreWins, Status::completed, encoreScore},
-        // The move settles 850 ms after the swipe, and a second time after the encore at 1.8 s.
-        CloseCase{"OptionsResumedDuringTheSwap",
-                  oneRunWins,
-                  Status::completed,
-                  oneRunScore,
-                  11,
-                  150,
-                  {{0ms, options}, {100ms, resume}}},
-        CloseCase{"OptionsResumedAsTheRunGoes",
-                  oneRunWins,
-                  Status::completed,
-                  oneRunScore,
-                  11,
-                  150,
-                  {{0ms, options}, {350ms, resume}}},
-        CloseCase{"OptionsResumedAsTheMoveSettles",
-                  oneRunWins,
-                  Status::completed,
-                  oneRunScore,
-                  11,
-                  150,
-                  {{300ms, options}, {700ms, resume}}},
-        CloseCase{"OptionsResumedAfterTheMoveSettled",
-                  oneRunWins,
-                  Status::completed,
-                  oneRunScore,
-                  11,
-                  150,
-                  {{0ms, options}, {2s, resume}}},
-        CloseCase{"OptionsResumedAfterTheEncoresMoveSettled",
-                  encoreWins,
-                  Status::completed,
-                  encoreScore,
-                  11,
-                  150,
-                  {{200ms, options}, {1500ms, resume}}},
-        // An advert that loaded late shows while the move runs; time stands still beneath it.
-        CloseCase{"AnAdvertOverTheRun",
-                  oneRunWins,
-                  Status::completed,
-                  oneRunScore,
-                  11,
-                  150,
-                  {{300ms, advert}, {1500ms, advertClosed}}},
-        CloseCase{"AnAdvertOverTheEncore",
-                  encoreWins,
-                  Status::completed,
-                  encoreScore,
-                  11,
-                  150,
-                  {{1000ms, advert}, {2500ms, advertClosed}}},
-        CloseCase{"ALosingMove", "a a b a<", Status::gameover, 0, 1, 1000},
-        CloseCase{"ALosingMoveUnderTheOptions",
-                  "a a b a<",
-                  Status::gameover,
-                  0,
-                  1,
-                  1000,
-                  {{0ms, options}, {600ms, resume}}},
-        CloseCase{"AMoveThatWinsNothing",
-                  oneRunWins,
-                  Status::playing,
-                  0,
-                  11,
-                  1000,
-                  {{100ms, options}, {500ms, resume}}}),
+        CloseCase{.name = "PlainWin", .board = oneRunWins, .stored = oneRunScore},
+        CloseCase{
+            .name = "WinWithASpecialPieceForTheEncore", .board = encoreWins, .stored = encoreScore},
+        CloseCase{.name = "OptionsResumedDuringTheSwap",
+                  .board = oneRunWins,
+                  .stored = oneRunScore,
+                  .interruptions = {{0ms, options}, {100ms, resume}}},
+        CloseCase{.name = "OptionsResumedAsTheRunGoes",
+                  .board = oneRunWins,
+                  .stored = oneRunScore,
+                  .interruptions = {{0ms, options}, {350ms, resume}}},
+        CloseCase{.name = "OptionsResumedAsTheMoveSettles",
+                  .board = oneRunWins,
+                  .stored = oneRunScore,
+                  .interruptions = {{300ms, options}, {700ms, resume}}},
+        CloseCase{.name = "OptionsResumedAfterTheMoveSettled",
+                  .board = oneRunWins,
+                  .stored = oneRunScore,
+                  .interruptions = {{0ms, options}, {2s, resume}}},
+        // The move is judged as the panel goes, and only then does the encore begin.
+        CloseCase{.name = "OptionsResumedAfterTheMoveSettledBeforeTheEncore",
+                  .board = encoreWins,
+                  .stored = encoreScore,
+                  .interruptions = {{200ms, options}, {1500ms, resume}}},
+        // It comes 450 ms after the swipe; closes before that find it coming during the close.
+        CloseCase{.name = "AnAdvertOverTheRun",
+                  .board = oneRunWins,
+                  .stored = oneRunScore,
+                  .interruptions = {{1500ms, advertClosed}},
+                  .advert = true},
+        CloseCase{.name = "AnAdvertOverTheRunBeforeTheEncore",
+                  .board = encoreWins,
+                  .stored = encoreScore,
+                  .interruptions = {{2500ms, advertClosed}},
+                  .advert = true},
+        CloseCase{.name = "ALosingMove",
+                  .board = "a a b a<",
+                  .result = Status::gameover,
+                  .movesleft = 1,
+                  .scorecap = 1000},
+        CloseCase{.name = "ALosingMoveUnderTheOptions",
+                  .board = "a a b a<",
+                  .result = Status::gameover,
+                  .interruptions = {{0ms, options}, {600ms, resume}},
+                  .movesleft = 1,
+                  .scorecap = 1000},
+        CloseCase{.name = "AMoveThatWinsNothing",
+                  .board = oneRunWins,
+                  .result = Status::playing,
+                  .interruptions = {{100ms, options}, {500ms, resume}},
+                  .scorecap = 1000}),
     [](const testing::TestParamInfo<CloseCase>& info) { return info.param.name; });
 
 TEST_F(ResultTest, OnlyTheLastLevelHasNoNextButtonAndEveryThirdWinAsksForARating) {

@@ -178,8 +178,8 @@ private:
         return piece;
     }
 
-    // A refill is a piece first seen above its cell while the board falls. It is told by its
-    // first sighting, not by its height: a long frame, such as the close plays, carries it far.
+    // A refill is a piece not seen before that stands above its cell while the board falls. How
+    // far above is no guide: a long frame, such as the close plays, carries it most of its way.
     void disarmRefills() {
         if (level->scene() == nullptr) return known_.clear();
         std::set<std::weak_ptr<Piece>, std::owner_less<>> seen;

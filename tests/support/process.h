@@ -78,8 +78,8 @@ public:
         return status_;
     }
     // Asks it to end, and waits.
-    std::optional<int> stop() {
-        if (!status()) kill(id_, SIGTERM);
+    std::optional<int> stop(int signal = SIGTERM) {
+        if (!status()) kill(id_, signal);
         return wait();
     }
 
