@@ -96,19 +96,6 @@ struct CloseCase {
     friend void PrintTo(const CloseCase& move, std::ostream* out) { *out << move.name; }
 };
 
-const char* nameOf(Status status) {
-    switch (status) {
-        case Status::none: return "none";
-        case Status::playing: return "playing";
-        case Status::options: return "options";
-        case Status::reshuffling: return "reshuffling";
-        case Status::encore: return "encore";
-        case Status::gameover: return "gameover";
-        case Status::completed: return "completed";
-    }
-    return "?";
-}
-
 // The game is closed at every 25 ms from the swipe until a little after the uninterrupted game
 // has stored its win or lost. Each close keeps that result, written once, or writes nothing.
 class ClosingSweep : public ResultTest, public testing::WithParamInterface<CloseCase> {
@@ -128,7 +115,7 @@ protected:
         friend std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
             return out << outcome.writes << " writes, score " << outcome.progress.score
                        << (outcome.unlocked ? ", level 2 unlocked" : "") << ", "
-                       << nameOf(outcome.result);
+                       << testing::PrintToString(outcome.result);
         }
     };
 

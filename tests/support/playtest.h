@@ -12,6 +12,19 @@
 
 namespace pookle {
 
+// So that a failed check names the status.
+inline void PrintTo(Status status, std::ostream* out) {
+    switch (status) {
+        case Status::none: *out << "none"; return;
+        case Status::playing: *out << "playing"; return;
+        case Status::options: *out << "options"; return;
+        case Status::reshuffling: *out << "reshuffling"; return;
+        case Status::encore: *out << "encore"; return;
+        case Status::gameover: *out << "gameover"; return;
+        case Status::completed: *out << "completed"; return;
+    }
+}
+
 // The list has to exist before the game that reads it.
 struct DrawnLevels {
     LevelList levellist = LevelList(2);
