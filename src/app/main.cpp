@@ -27,6 +27,16 @@ extern "C" void closeOnHangup(int /*signal*/) {
     std::raise(SIGTERM);
 }
 
+// Whoever started the game with hang-ups ignored, as nohup does, wants it to outlive its terminal.
+// So the hang-up is taken over only while it has its default action, the rule by which the window's
+// toolkit takes over an interrupt and a termination.
+void closeOnHangupUnlessIgnored() {
+    struct sigaction inherited {};
+    if (sigaction(SIGHUP, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_DFL) {
+        std::signal(SIGHUP, closeOnHangup);
+    }
+}
+
 // What a phone would supply.
 struct Flags {
     std::string documents = defaultDocumentsFolder();
@@ -70,7 +80,7 @@ void play(const Flags& flags) {
     DiskFiles files(resources, flags.documents);
     Display display({.title = std::string(buildMetadata.appName), .icon = resources / "icon.png"},
                     files, resources);
-    std::signal(SIGHUP, closeOnHangup);
+    closeOnHangupUnlessIgnored();
     OpenAlMixer mixer(files);
     CurlNetwork network(flags.probe);
     DesktopDevice device(flags.device);

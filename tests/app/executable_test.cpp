@@ -37,6 +37,16 @@ TEST(ExecutableTest, AHangUpEndsItCleanly) {
     EXPECT_EQ(game.process().stop(SIGHUP), 0);
 }
 
+// Started as by nohup, it outlives the terminal; a termination still ends it cleanly.
+TEST(ExecutableTest, AHangUpThatWasIgnoredStaysIgnored) {
+    RealGame game({}, {"nohup"});
+    ASSERT_TRUE(game.comesToShow(isSplash)) << game.process().errors();
+    game.process().send(SIGHUP);
+    std::this_thread::sleep_for(5s);
+    EXPECT_EQ(game.process().status(), std::nullopt);
+    EXPECT_EQ(game.process().stop(), 0);
+}
+
 TEST(ExecutableTest, SaysWhyItCannotStart) {
     for (const auto& [flag, complaint] : {std::pair{"--cheat", "--cheat"},
                                           {"--probe=nowhere", "HOST:PORT"},

@@ -51,6 +51,8 @@ public:
         if (id_ < 0) throw std::runtime_error("cannot start " + command[0]);
         if (id_ > 0) return;
         prctl(PR_SET_PDEATHSIG, SIGTERM);
+        // As from a fresh terminal, whatever started the tests: a launcher in the command decides.
+        for (const int signal : {SIGHUP, SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
         if (freopen(out.c_str(), "w", stdout) != nullptr &&
             freopen(errors.c_str(), "w", stderr) != nullptr && chdir(folder_.path().c_str()) == 0) {
             execvp(words[0], words.data());
@@ -77,9 +79,13 @@ public:
         eventually([this] { return status().has_value(); });
         return status_;
     }
+    // Sends it a signal, and waits for nothing.
+    void send(int signal) {
+        if (!status()) kill(id_, signal);
+    }
     // Asks it to end, and waits.
     std::optional<int> stop(int signal = SIGTERM) {
-        if (!status()) kill(id_, signal);
+        send(signal);
         return wait();
     }
 

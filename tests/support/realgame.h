@@ -70,10 +70,13 @@ inline constexpr Landmark levelGrid{{1, 0.55F, 0.15F}, {140, 335, 180, 375}};   
 inline constexpr Landmark objectives{{1, 0.96F, 0.86F}, {100, 390, 130, 400}};  // The paper.
 }  // namespace landmarks
 
-// Its window fills the screen. It makes no sound and reaches no network.
+// Its window fills the screen. It makes no sound and reaches no network. A launcher, such as
+// nohup, may stand before it in the command.
 class RealGame {
 public:
-    explicit RealGame(const std::vector<std::string>& flags = {}) : game_(command(flags)) {}
+    explicit RealGame(const std::vector<std::string>& flags = {},
+                      const std::vector<std::string>& launcher = {})
+        : game_(command(flags, launcher)) {}
 
     [[nodiscard]] Process& process() { return game_; }
     [[nodiscard]] std::filesystem::path documents() const { return folder_.path() / "documents"; }
@@ -110,19 +113,13 @@ private:
         return fmt::format("DISPLAY=:{}", std::stoi(server_.output()));
     }
 
-    [[nodiscard]] std::vector<std::string> command(const std::vector<std::string>& flags) const {
-        std::vector<std::string> words{"env",
-                                       display_,
-                                       "SDL_VIDEODRIVER=x11",
-                                       "ALSOFT_DRIVERS=null",
-                                       "LSAN_OPTIONS=suppressions=" POOKLE_KNOWN_LEAKS,
-                                       POOKLE_EXECUTABLE,
-                                       "--documents",
-                                       documents(),
-                                       "--web-host",
-                                       "http://127.0.0.1:1",
-                                       "--probe",
-                                       "127.0.0.1:1"};
+    [[nodiscard]] std::vector<std::string> command(const std::vector<std::string>& flags,
+                                                   std::vector<std::string> launcher) const {
+        auto words = std::move(launcher);
+        words.insert(words.end(), {"env", display_, "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null",
+                                   "LSAN_OPTIONS=suppressions=" POOKLE_KNOWN_LEAKS,
+                                   POOKLE_EXECUTABLE, "--documents", documents(), "--web-host",
+                                   "http://127.0.0.1:1", "--probe", "127.0.0.1:1"});
         words.insert(words.end(), flags.begin(), flags.end());
         return words;
     }
