@@ -19,6 +19,7 @@ void Game::close() {
         // An advert that covers the screen holds time back, and goes with the game.
         engine.frameEvenIfSuspended(Engine::longestFrame);
     }
+    gameconfig.writeUnsaved();
 }
 
 PlayContext Game::playContext() {

@@ -38,6 +38,8 @@ public:
     [[nodiscard]] std::optional<int> HasNextLevel(int levelid) const;
     // Keeps a better score and unlocks the next level of the mode.
     Completion UpdateLevelCompletion(int levelmode, int levelid, int score);
+    // Writes what the documents folder refused before, now that the game closes.
+    void writeUnsaved() { files_.writeUnsaved(); }
 
     // True on the limited device.
     [[nodiscard]] bool nosfx() const { return appconfig_.device == appconfig_.limitedanim; }

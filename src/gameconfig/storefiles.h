@@ -21,6 +21,10 @@ public:
     // What cannot be written is kept in memory, and read from there, until a write succeeds.
     void write(const std::string& name, const nlohmann::json& record);
 
+    // Tries again to write every document kept in memory. Each write does so too, so that a folder
+    // that can be written again soon holds them all.
+    void writeUnsaved();
+
 private:
     nlohmann::json CopyToDocuments(const std::string& name);
     bool makeWayFor(const std::string& name);

@@ -1,3 +1,4 @@
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "support/configtest.h"
@@ -114,6 +115,65 @@ TEST_F(Stores, EveryDamagedFileIsSetAsideUnderANameOfItsOwn) {
         EXPECT_EQ(files.documents["levels.json"], files.read(Directory::resources, "levels.json"));
     }
     for (const auto& [aside, text] : damaged) EXPECT_EQ(files.documents.at(aside), text);
+}
+
+// A document nested many thousands deep would run the writer out of stack at the next save, so
+// one nested deeper than the game could want is damaged. The rest of the file plays no part.
+TEST_F(Stores, AFileNestedTooDeepIsSetAsideAndAShallowOneKeptHoweverOdd) {
+    struct Store {
+        const char* name;
+        json players;                // What a player's file might hold.
+        std::function<void()> save;  // Reads the file, and saves it with a change.
+        std::function<void(json&)> change;
+    };
+    json progressed = json::parse(*files.read(Directory::resources, "levels.json"));
+    progressed["1"]["1"]["score"] = 500;
+    progressed["1"]["2"]["unlocked"] = "T";
+    const std::array stores{
+        Store{"settings.json",
+              {{"soundstate", "off"},
+               {"musicstate", "on"},
+               {"bannerstate", "on"},
+               {"hintstate", "on"}},
+              [this] {
+                  gameconfig.openSettings();
+                  appconfig.hintstate = false;
+                  gameconfig.saveSettings();
+              },
+              [](json& record) { record["hintstate"] = "off"; }},
+        Store{"levels.json", progressed, [this] { gameconfig.UpdateLevelCompletion(1, 2, 300); },
+              [](json& record) {
+                  record["1"]["2"]["score"] = 300;
+                  record["1"]["3"]["unlocked"] = "T";
+              }},
+    };
+    // The note's brackets; the file is one deeper.
+    for (const int brackets : {1, 63, 64, 30'000, 100'000, 1'000'000}) {
+        for (const auto& [name, players, save, change] : stores) {
+            SCOPED_TRACE(testing::Message() << name << " " << brackets);
+            const bool kept = brackets < 64;
+            std::string text = players.dump();
+            text.insert(
+                1, R"("note": )" + std::string(brackets, '[') + std::string(brackets, ']') + ", ");
+            files.documents = {{name, text}};
+
+            json expected =
+                kept ? json::parse(text) : json::parse(*files.read(Directory::resources, name));
+            change(expected);
+            testing::internal::CaptureStderr();
+            save();
+            const std::string console = testing::internal::GetCapturedStderr();
+
+            EXPECT_EQ(stored(name), expected);
+            if (kept) {
+                EXPECT_THAT(files.documents, testing::SizeIs(1)) << "nothing set aside";
+                EXPECT_EQ(console, "");
+            } else {
+                EXPECT_EQ(files.documents[std::string(name) + ".damaged"], text);
+                EXPECT_THAT(console, HasSubstr(std::string(name) + " could not be read"));
+            }
+        }
+    }
 }
 
 TEST_F(Stores, AnUnwritableFolderIsMentionedOnceAndProgressHoldsUntilItCanBeSaved) {
