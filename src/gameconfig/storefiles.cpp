@@ -36,8 +36,8 @@ bool isNestedDeeperThan(std::string_view text, int deepest) {
             inString = true;
         } else if (c == '[' || c == '{') {
             if (++depth > deepest) return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
+        } else if ((c == ']' || c == '}') && --depth < 0) {
+            return false;  // The decoder refuses the text at this bracket.
         }
     }
     return false;

@@ -147,14 +147,28 @@ TEST_F(Stores, AFileNestedTooDeepIsSetAsideAndAShallowOneKeptHoweverOdd) {
                   record["1"]["3"]["unlocked"] = "T";
               }},
     };
-    // The note's brackets; the file is one deeper.
-    for (const int brackets : {1, 63, 64, 30'000, 100'000, 1'000'000}) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    struct Note {
+        std::string value;
+        bool kept;
+        const char* what;
+    };
+    // The file is one deeper than its note.
+    const std::array notes{
+        Note{nested(1), true, "an empty list"},
+        Note{nested(63), true, "64 deep"},
+        Note{nested(64), false, "65 deep"},
+        Note{'"' + std::string(100'000, '[') + R"(\" {")", true, "brackets in a string"},
+        Note{R"(["\\", "\"", )" + nested(100'000) + "]", false, "deep after escapes"},
+        Note{nested(30'000), false, "30,000 deep"},
+        Note{nested(100'000), false, "100,000 deep"},
+        Note{nested(1'000'000), false, "a million deep"},
+    };
+    for (const auto& [note, kept, what] : notes) {
         for (const auto& [name, players, save, change] : stores) {
-            SCOPED_TRACE(testing::Message() << name << " " << brackets);
-            const bool kept = brackets < 64;
+            SCOPED_TRACE(testing::Message() << name << ", " << what);
             std::string text = players.dump();
-            text.insert(
-                1, R"("note": )" + std::string(brackets, '[') + std::string(brackets, ']') + ", ");
+            text.insert(1, R"("note": )" + note + ", ");
             files.documents = {{name, text}};
 
             json expected =
@@ -194,6 +208,19 @@ TEST_F(Stores, AnUnwritableFolderIsMentionedOnceAndProgressHoldsUntilItCanBeSave
     gameconfig.UpdateLevelCompletion(1, 2, 300);
     EXPECT_EQ(stored("levels.json")["1"]["1"]["score"], 700);
     EXPECT_EQ(files.documents.at("levels.json.damaged"), "damaged");
+}
+
+TEST_F(Stores, ADamagedFileThatCouldNotBeSetAsideIsSetAsideByTheNextSaveOfTheOther) {
+    files.documents["levels.json"] = "damaged";
+    files.writable = false;
+    testing::internal::CaptureStderr();
+    static_cast<void>(progress(1, 1));
+    files.writable = true;
+    gameconfig.saveSettings();
+    testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(files.documents.at("levels.json.damaged"), "damaged");
+    EXPECT_EQ(files.documents.at("levels.json"), files.read(Directory::resources, "levels.json"));
 }
 
 }  // namespace
