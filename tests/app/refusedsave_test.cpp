@@ -16,8 +16,15 @@ struct RefusedCase {
     Then then;
 };
 
+std::string describe(const RefusedCase& refused) {
+    constexpr std::array thens{"ThenTheOtherFileIsSaved", "ThenTheGameCloses",
+                               "ThenTheGameClosesStillRefused"};
+    const std::string file = refused.refused;
+    return file.substr(0, file.find('.')) + thens.at(static_cast<std::size_t>(refused.then));
+}
+
 void PrintTo(const RefusedCase& refused, std::ostream* out) {
-    *out << refused.refused << " refused, then case " << static_cast<int>(refused.then);
+    *out << describe(refused);
 }
 
 class RefusedSave : public HeadlessTest, public testing::WithParamInterface<RefusedCase> {
@@ -70,10 +77,7 @@ TEST_P(RefusedSave, WhatWasHeldIsWrittenByTheNextSaveOfEitherFileOrTheClose) {
 }
 
 std::string caseName(const testing::TestParamInfo<RefusedCase>& info) {
-    constexpr std::array thens{"ThenTheOtherFileIsSaved", "ThenTheGameCloses",
-                               "ThenTheGameClosesStillRefused"};
-    const std::string file = info.param.refused;
-    return file.substr(0, file.find('.')) + thens.at(static_cast<std::size_t>(info.param.then));
+    return describe(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(Later, RefusedSave,
