@@ -10,15 +10,8 @@ Game::Game(Engine& gameEngine, const GameOptions& options)
       gameconfig(engine, static_cast<int>(levellist.size()), options.webHost) {}
 
 void Game::close() {
-    // Far more than an encore, the celebration and the tally take.
-    constexpr Duration longest = 2min;
     engine.mixer.setMasterVolume(0);
-    level.closing();
-    for (Duration played{}; level.resultPending() && played < longest;
-         played += Engine::longestFrame) {
-        // An advert that covers the screen holds time back, and goes with the game.
-        engine.frameEvenIfSuspended(Engine::longestFrame);
-    }
+    level.playOut();
     gameconfig.writeUnsaved();
 }
 

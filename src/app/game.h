@@ -34,10 +34,8 @@ public:
     // Loads everything and starts the music; the caller shows a screen or enters a level.
     void startWithoutSplash() { startup_.skipSplash(); }
 
-    // Before the game is closed. A win is stored only once its tally has ended, so a player who
-    // closes the window during the winning move or the celebration would lose it: what is left of
-    // that move, and of a level that it wins, plays out first, unseen and unheard. Last, what the
-    // documents folder could not take earlier is tried once more.
+    // Before the game is closed: the level in play is played out, so that a win it makes is kept,
+    // and what the documents folder could not take earlier is tried once more.
     void close();
 
     // What `level` was built with, for building another play scene beside it.

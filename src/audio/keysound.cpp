@@ -38,6 +38,7 @@ void KeySound::preloadDefaults() {
 
 void KeySound::play(Cue cue) {
     cueListeners_.forEach([cue](const auto& listener) { listener(cue); });
+    if (hushes_.count() > 0) return;
     const Effect* effect = effectFor(cue);
     if (effect == nullptr || !effect->sound) return;
     if (cue == Cue::parrotfly) {

@@ -32,6 +32,9 @@ public:
     void stopFlight();
     // Hears every cue that is asked for, also one that has no sound or finds no channel.
     Hold onCue(std::function<void(Cue)> listener) { return cueListeners_.add(std::move(listener)); }
+    // While a hush is held no cue sounds, though the listeners still hear it asked for: what plays
+    // out unseen must not be heard after it.
+    Hold hush() { return hushes_.hold(); }
 
     // Applies the sound and music settings to the mixer.
     void checksound();
@@ -64,6 +67,7 @@ private:
     std::optional<SoundId> music_;
     std::map<Cue, std::vector<Effect>> effects_;
     Listeners<void(Cue)> cueListeners_;
+    HoldCounter hushes_;
     // The mixer outlives us, and may still owe completions.
     std::shared_ptr<const void> life_ = std::make_shared<char>();
 };

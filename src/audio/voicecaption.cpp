@@ -95,6 +95,7 @@ void VoiceCaption::say(VoiceCategory category) {
 
     engine_.random.reseed(static_cast<std::uint64_t>(engine_.device.calendarSeconds()));
     const Clip& clip = engine_.random.pick(clips->second);
+    if (hushes_.count() > 0) return;
 
     Mixer& mixer = engine_.mixer;
     mixer.stop(channel::voice);

@@ -20,6 +20,8 @@ public:
     void preload();
     // Cuts off a line that is still being spoken. The caller minds the banner setting.
     void say(VoiceCategory category);
+    // While a hush is held nothing is said and no banner shows, though the line is still picked.
+    Hold hush() { return hushes_.hold(); }
 
 private:
     struct Clip {
@@ -29,6 +31,7 @@ private:
 
     Engine& engine_;
     std::map<VoiceCategory, std::vector<Clip>> clips_;
+    HoldCounter hushes_;
 };
 
 }  // namespace pookle

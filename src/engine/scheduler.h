@@ -55,7 +55,8 @@ public:
     [[nodiscard]] Duration now() const { return now_; }
     [[nodiscard]] Duration frameEnd() const { return frameEnd_; }
 
-    // Runs one frame: all that falls due within it, in time order.
+    // Runs one frame: all that falls due within it, in time order. A job may run frames of its own
+    // from inside it, and this one then goes on from where the last of those ended.
     void advance(Duration elapsed);
 
     void adopt(std::shared_ptr<Job> job) { jobs_.push_back(std::move(job)); }

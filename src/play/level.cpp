@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "audio/voicecaption.h"
 #include "gameconfig/gameconfig.h"
 #include "play/loadlevelweb.h"
 #include "play/scene.h"
@@ -15,6 +16,8 @@ Level::Level(const PlayContext& context, Edition edition)
 Level::~Level() = default;
 
 void Level::jumpstart(int levelmode, int levelid) {
+    // Before the advert is asked for, which would otherwise be timed by the level left.
+    playOut();
     if (edition_.adverts) context_.xad.Show();
     free();
 
@@ -52,6 +55,7 @@ LevelRecord Level::recordOf(int levelid) const {
 }
 
 void Level::free() {
+    playOut();
     scene_.reset();
     idlestatus_ = {};
     context_.animate.free();
@@ -71,8 +75,17 @@ std::vector<Handle<Group>> Level::getlevelgroups() const {
     return scene_->field().layers.levelgroups(edition_.knowsCreaturesIceAndSoldiers);
 }
 
-void Level::closing() {
-    if (scene_) scene_->closing();
+void Level::playOut() {
+    if (!resultPending()) return;
+    // Far more than an encore, the celebration and the tally take.
+    constexpr Duration longest = 2min;
+    const Hold hushed = context_.keysound.hush();
+    const Hold unspoken = context_.voicecaption.hush();
+    scene_->leaving();
+    for (Duration played{}; resultPending() && played < longest; played += Engine::longestFrame) {
+        // An advert that covers the screen holds time back, but not the level that is left.
+        context_.engine.frameEvenIfSuspended(Engine::longestFrame);
+    }
 }
 
 bool Level::resultPending() const {

@@ -25,6 +25,12 @@ public:
     void jumpstart(int levelmode, int levelid);
     void free();
 
+    // A win is stored only once its tally has ended, so a player who left during the winning move
+    // or the celebration would lose it. What is left of the move under way, and of a level that it
+    // wins, plays out here first, unseen and unheard. Every way out passes through this: `free`,
+    // `jumpstart`, and the close before the game ends.
+    void playOut();
+
     // The record goes with its level, so fetch it at each use.
     [[nodiscard]] LevelStatus& getlevelstatus();
     [[nodiscard]] BoardConfig returnboardconfig() const;
@@ -39,15 +45,12 @@ public:
     void pausetime();
     void resumetime();
 
-    // The game is about to close, and what is left of a move is to play out unseen.
-    void closing();
-    // A won level whose result is not stored yet, or a move or a pest's flight that may yet win it.
-    [[nodiscard]] bool resultPending() const;
-
     // The level in play, for the tools and tests that look at it; null between levels.
     [[nodiscard]] Scene* scene() const { return scene_.get(); }
 
 private:
+    // A won level whose result is not stored yet, or a move or a pest's flight that may yet win it.
+    [[nodiscard]] bool resultPending() const;
     [[nodiscard]] SceneExits sceneExits();
     [[nodiscard]] LevelRecord recordOf(int levelid) const;
 

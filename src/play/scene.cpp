@@ -90,15 +90,15 @@ void Scene::resumetime() {
     if (started()) rooms_.hints.armhint();
 }
 
-void Scene::closing() {
-    closing_ = true;
+void Scene::leaving() {
+    leaving_ = true;
     if (std::exchange(settledUnderOptions_, false)) settled();
 }
 
 void Scene::settled() {
     hud_.updateAll();
     const LevelStatus& status = field_.levelstatus;
-    if (status.status == Status::options && !closing_) {
+    if (status.status == Status::options && !leaving_) {
         settledUnderOptions_ = true;
         return;
     }

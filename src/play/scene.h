@@ -27,8 +27,8 @@ public:
             field_.phase != Phase::resting || rooms_.pest.flying() || settledUnderOptions_;
         return moving && !field_.levelstatus.decided();
     }
-    // The game is closing: a move judged from now on is judged under the options panel too.
-    void closing();
+    // The level is being left: a move judged from now on is judged under the options panel too.
+    void leaving();
 
     void openOptions();
     void pausetime();
@@ -60,7 +60,7 @@ private:
     Hold afterWin_;
 
     bool settledUnderOptions_ = false;
-    bool closing_ = false;
+    bool leaving_ = false;
 };
 
 }  // namespace pookle

@@ -38,6 +38,25 @@ TEST_F(TimeTest, WhatFallsDueInOneFrameRunsInTimeOrder) {
     EXPECT_THAT(moments, ElementsAre(20ms, 25ms, 30ms));
 }
 
+// As a level that is left plays itself out: the frame goes on from where the inner ones ended.
+TEST_F(TimeTest, FramesRunFromInsideATimerRunEachJobOnceAndInTimeOrder) {
+    engine.after(5ms, mark());
+    engine.after(10ms, [this] {
+        mark()();
+        for (int i = 0; i < 3; ++i) engine.frame(100ms);
+        engine.after(0ms, mark());
+    });
+    engine.after(15ms, mark());
+    engine.animate(box).to({.x = 1}, 150ms).then(mark());
+    engine.every(40ms, mark());
+
+    engine.frame(20ms);
+
+    EXPECT_THAT(moments, ElementsAre(5ms, 10ms, 15ms, 40ms, 110'001us, 150ms, 210'001us, 310ms));
+    EXPECT_EQ(engine.now(), 310ms);
+    EXPECT_FLOAT_EQ(box->x, 1);
+}
+
 TEST_F(TimeTest, AStalledFrameIsCutShortAndFiresARepeatingTimerOnce) {
     engine.every(10ms, mark());
     engine.frame(5s);

@@ -1,4 +1,7 @@
 // How a level ends: the encore, both end panels, the tally and what is stored.
+#include <filesystem>
+#include <span>
+
 #include "promo/samples.h"
 #include "support/playtest.h"
 
@@ -281,6 +284,149 @@ INSTANTIATE_TEST_SUITE_P(
                   .scorecap = 1000}),
     [](const testing::TestParamInfo<CloseCase>& info) { return info.param.name; });
 
+// The level is left at every 25 ms from the swipe until a little after the game, left alone, has
+// stored its win or lost: through the options panel while it still opens, later by the end panel's
+// button of the same name. Each way out keeps exactly what the level won, and leads where it says,
+// with nothing of the level left seen or heard there.
+class ExitSweep : public ResultTest,
+                  public testing::WithParamInterface<std::tuple<CloseCase, const char*>> {
+protected:
+    static constexpr Duration spacing = 25ms;
+    static constexpr Duration beyond = 500ms;
+    static constexpr Duration longestGame = 20s;
+
+    struct Outcome {
+        int writes = 0;
+        LevelProgress progress;
+        bool unlocked = false;
+        std::string after;  // Where the way out led, and what was met there.
+        bool operator==(const Outcome&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
+            return out << outcome.writes << " writes, score " << outcome.progress.score
+                       << (outcome.unlocked ? ", level 2 unlocked" : "") << ", " << outcome.after;
+        }
+    };
+
+    ExitSweep() {
+        record.movesleft = move().movesleft;
+        record.scorecap = move().scorecap;
+    }
+
+    [[nodiscard]] static const CloseCase& move() { return std::get<0>(GetParam()); }
+    [[nodiscard]] static std::string_view way() { return std::get<1>(GetParam()); }
+
+    // Where each way out leads.
+    [[nodiscard]] static std::string destination() {
+        return way() == "home" ? "main menu" : way() == "level" ? "modes" : "level 1 anew";
+    }
+
+    // Plays the move and leaves the level `leaveAt` after its swipe; without a moment, plays on
+    // until the win is stored or the level lost. Answers how long after the swipe that took.
+    std::pair<Outcome, Duration> playTo(std::optional<Duration> leaveAt) {
+        files.documents.erase("levels.json");
+        start(move().board);
+        EXPECT_EQ(stored(1).score, 0) << "copied in anew";
+        const int writes = files.writes;
+        makeMove();
+        const Duration swiped = engine.now();
+
+        std::string after = destination();
+        if (leaveAt) {
+            run(*leaveAt);
+            after = leave();
+        } else {
+            while (files.writes == writes && status() != Status::gameover &&
+                   engine.now() - swiped < longestGame) {
+                step();
+            }
+        }
+        const Duration took = engine.now() - swiped;
+        const Outcome outcome{files.writes - writes, stored(1), stored(2).unlocked, after};
+        game.screens.mainscreen.free();
+        game.screens.choosemain.free();
+        return {outcome, took};
+    }
+
+private:
+    // Says where the way out led, and what of the level left lingers there.
+    std::string leave() {
+        pressBack();
+        const bool underOptions = status() == Status::options;
+        if (!underOptions && !runUntil([this] { return endPanelOffers(way()); }, longestGame)) {
+            return "no way out";
+        }
+        const std::size_t heardBefore = mixer.played.size();
+        tap(way());
+        if (!runUntil([this] { return place() == destination(); }, 2s)) return place();
+
+        std::string after = place();
+        if (shows("completed") || shows("You ran out")) after += ", an end panel";
+        // An end panel's own sounds may still come as it slides away.
+        if (underOptions && heardTheEndSince(heardBefore)) after += ", the end heard";
+        return after;
+    }
+
+    [[nodiscard]] std::string place() {
+        if (game.screens.mainscreen.isUp() && status() == Status::none) return "main menu";
+        if (game.screens.choosemain.isUp() && status() == Status::none) return "modes";
+        if (shows("Medium  level-1") && score() == 0) return "level 1 anew";
+        return "elsewhere";
+    }
+
+    [[nodiscard]] bool endPanelOffers(std::string_view id) const {
+        return std::ranges::any_of(field().layers.endpanel->children(), [id](const auto& node) {
+            return node->id == id && node->onTouch;
+        });
+    }
+
+    // The sounds and the spoken line that end a level.
+    [[nodiscard]] bool heardTheEndSince(std::size_t first) const {
+        const auto played = std::span(mixer.played).subspan(first);
+        return std::ranges::any_of(played, [](const HeadlessMixer::Played& sound) {
+            constexpr std::array<std::string_view, 4> endings{"endlevel", "coin", "chaching",
+                                                              "gameover"};
+            const std::string stem = std::filesystem::path(sound.name).stem().string();
+            return sound.name.starts_with("voices/") ||
+                   std::ranges::find(endings, stem) != endings.end();
+        });
+    }
+};
+
+TEST_P(ExitSweep, KeepsExactlyWhatTheLevelWonAndLeadsOn) {
+    const auto [outcome, took] = playTo(std::nullopt);
+    if (move().result == Status::completed) {
+        ASSERT_EQ(outcome, (Outcome{1, {true, move().stored}, true, destination()}));
+    } else {
+        ASSERT_EQ(outcome, (Outcome{.progress = {.unlocked = true}, .after = destination()}));
+    }
+
+    std::vector<std::string> differ;
+    for (Duration moment{}; moment <= took + beyond; moment += spacing) {
+        const Outcome left = playTo(moment).first;
+        if (left != outcome) {
+            differ.push_back(fmt::format("{} ms: {}", moment / 1ms, testing::PrintToString(left)));
+        }
+    }
+    EXPECT_THAT(differ, testing::IsEmpty()) << "left alone: " << outcome;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtEveryMoment, ExitSweep,
+    testing::Combine(
+        testing::Values(CloseCase{.name = "PlainWin", .board = oneRunWins, .stored = oneRunScore},
+                        CloseCase{.name = "WinWithASpecialPieceForTheEncore",
+                                  .board = encoreWins,
+                                  .stored = encoreScore},
+                        CloseCase{.name = "ALosingMove",
+                                  .board = "a a b a<",
+                                  .result = Status::gameover,
+                                  .movesleft = 1,
+                                  .scorecap = 1000}),
+        testing::Values("home", "level", "restart")),
+    [](const testing::TestParamInfo<ExitSweep::ParamType>& info) {
+        return fmt::format("{}By{}", std::get<0>(info.param).name, std::get<1>(info.param));
+    });
+
 TEST_F(ResultTest, OnlyTheLastLevelHasNoNextButtonAndEveryThirdWinAsksForARating) {
     win(oneRun);
     EXPECT_THAT(endButtons(), ElementsAre("home -122", "level -72", "restart -22", "nextlevel 28",
@@ -383,8 +529,10 @@ TEST_F(ResultTest, TheLastMoveLosesUnlessItWins) {
     EXPECT_EQ(status(), Status::completed);
 
     record.scorecap = 151;
+    start(oneRun);  // The win before is stored as its level is left.
     const auto documents = files.documents;
-    play(oneRun);
+    makeMove();
+    settle();
     run(5s);
     EXPECT_THAT(texts(), testing::IsSupersetOf(
                              {"You ran out of swaps.", "Medium Level - 1", "Score : 150"}));
