@@ -3,6 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+#include <map>
+
 #include "autoplay/player.h"
 #include "autoplay/table.h"
 #include "support/realgame.h"
@@ -48,6 +51,15 @@ public:
         table.tapIfShown("objective_close");
         table.run(2s);
         scorecap_ = table.field().currentlevel.scorecap;
+        scorecapBox_ = table.findText("Score Cap")->parent()->contentBounds();
+        cog_ = table.find("settings")->contentBounds().centre();
+        table.tapIfShown("settings");
+        table.run(2s);
+        for (const char* exit : {"home", "level", "restart"}) {
+            exits_[exit] = table.find(exit)->contentBounds().centre();
+        }
+        table.tapIfShown("resume");
+        table.run(2s);
         grid_ = table.field().board.grid();
         centres_ = PerCell<Vec2>(grid_.layout());
         for (Cell cell = 1; cell <= grid_.layout().size(); ++cell) {
@@ -56,6 +68,12 @@ public:
     }
 
     [[nodiscard]] Vec2 closeButton() const { return closeButton_; }
+    [[nodiscard]] Vec2 cog() const { return cog_; }
+    [[nodiscard]] Vec2 exit(const std::string& id) const { return exits_.at(id); }
+    // Its box turns yellow once the score reaches the cap: its picture loses its blue.
+    [[nodiscard]] float scorecapBlue(const Screenshot& screen) const {
+        return meanOf(screen, scorecapBox_).b;
+    }
     [[nodiscard]] int scorecap() const { return scorecap_; }
     [[nodiscard]] Vec2 centreOf(Cell cell) const { return centres_[cell]; }
 
@@ -93,7 +111,10 @@ private:
     }
 
     Vec2 closeButton_;
+    Vec2 cog_;
+    std::map<std::string, Vec2> exits_;
     int scorecap_ = 0;
+    Rect scorecapBox_;
     Grid grid_;
     PerCell<Vec2> centres_;
 };
@@ -175,6 +196,103 @@ TEST(RealClosing, AWinIsKeptWhenTheWindowClosesRightAfterIt) {
     EXPECT_GE(progress.at("1").at("score").get<int>(), level.scorecap());
     EXPECT_EQ(progress.at("2").at("unlocked"), "T");
 }
+
+// An exit of the options panel, and the screen that it leads to.
+struct RealExit {
+    const char* id;
+    Landmark arrival;
+    friend void PrintTo(const RealExit& exit, std::ostream* out) { *out << exit.id; }
+};
+
+// Goes from the main menu to the first level of the Relaxed mode, and closes its objectives.
+void enterFirstLevel(const RealGame& game, const FirstLevel& level) {
+    ASSERT_TRUE(tapUntil(game, {160, 220}, landmarks::modes));
+    ASSERT_TRUE(tapUntil(game, {160, 83}, landmarks::levelGrid)) << "Relaxed";
+    ASSERT_TRUE(tapUntil(game, {49, 103}, landmarks::objectives)) << "level 1";
+    ASSERT_TRUE(tapUntil(game, level.closeButton(), [&](const Screenshot& screen) {
+        return FirstLevel::isBoard(level.read(screen));
+    }));
+}
+
+// Plays until a swipe reaches the score cap and opens the options panel at once, while the board
+// still falls, to leave by the exit. False when the level could not be left so: the swipe that
+// reached the cap came to rest first.
+bool leaveAsTheWinFalls(const RealGame& game, const FirstLevel& level, const RealExit& exit) {
+    constexpr Duration watch = 1200ms;
+    const float unmet = level.scorecapBlue(game.screenshot());
+    Random whim(2);
+    const auto end = Clock::now() + 3min;
+    for (Rest rest = awaitRest(game, level, end); rest.board; rest = awaitRest(game, level, end)) {
+        const Grid& board = *rest.board;
+        const autoplay::Sight sight{
+            .grid = board, .fuses = PerCell<int>(board.layout()), .seeksPoints = true};
+        const auto move = autoplay::chooseMove(sight, whim);
+        if (!move) continue;
+        game.swipe(level.centreOf(move->from), level.centreOf(move->to));
+        const bool capped =
+            eventually([&] { return level.scorecapBlue(game.screenshot()) < unmet / 2; }, watch);
+        if (!capped) continue;
+
+        game.tap(level.cog());
+        std::this_thread::sleep_for(1s);  // The panel drops in.
+        game.tap(level.exit(exit.id));
+        return eventually([&] { return exit.arrival(game.screenshot()); }, 8s);
+    }
+    return false;
+}
+
+// A patch of a level box beside its number: green when the level is open, wood when it is locked.
+Color boxPatch(const Screenshot& screen, int level) {
+    const Vec2 centre{49 + 54 * static_cast<float>(level - 1), 103};
+    return meanOf(screen, {centre.x - 16, centre.y - 16, centre.x - 9, centre.y - 9});
+}
+
+float distance(const Color& one, const Color& other) {
+    return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b);
+}
+
+class RealLeaving : public testing::TestWithParam<RealExit> {};
+
+// The exit is taken in the moment between the winning swipe and the board's rest. The win is on
+// disk, and the level grid of the game started anew shows the next level open.
+TEST_P(RealLeaving, AWinIsKeptWhenTheOptionsPanelLeavesTheLevelBeforeTheBoardRests) {
+    const FirstLevel level;
+    constexpr int games = 4;
+    std::string progress;
+    for (int tries = 0; tries < games && progress.empty(); ++tries) {
+        RealGame game;
+        ASSERT_TRUE(game.comesToShow(landmarks::mainMenu)) << game.process().errors();
+        enterFirstLevel(game, level);
+        const bool left = leaveAsTheWinFalls(game, level, GetParam());
+        ASSERT_EQ(game.process().stop(), 0) << game.process().errors();
+        if (left) progress = contentsOf(game.documents() / "levels.json");
+    }
+    ASSERT_FALSE(progress.empty()) << "no game was left as the win fell";
+    const auto relaxedProgress = nlohmann::json::parse(progress).at(std::to_string(relaxed));
+    EXPECT_GE(relaxedProgress.at("1").at("score").get<int>(), level.scorecap());
+    EXPECT_EQ(relaxedProgress.at("2").at("unlocked"), "T");
+
+    RealGame again;
+    std::filesystem::create_directories(again.documents());
+    std::ofstream(again.documents() / "levels.json") << progress;
+    ASSERT_TRUE(again.comesToShow(landmarks::mainMenu)) << again.process().errors();
+    ASSERT_TRUE(tapUntil(again, {160, 220}, landmarks::modes));
+    ASSERT_TRUE(tapUntil(again, {160, 83}, landmarks::levelGrid)) << "Relaxed";
+    std::this_thread::sleep_for(1s);
+    const Screenshot grid = again.screenshot();
+    EXPECT_LT(distance(boxPatch(grid, 2), boxPatch(grid, 1)),
+              distance(boxPatch(grid, 2), boxPatch(grid, 3)))
+        << "level 2 is shown open";
+    EXPECT_EQ(again.process().stop(), 0) << again.process().errors();
+}
+
+INSTANTIATE_TEST_SUITE_P(ByEachExit, RealLeaving,
+                         testing::Values(RealExit{"home", landmarks::mainMenu},
+                                         RealExit{"level", landmarks::modes},
+                                         RealExit{"restart", landmarks::objectives}),
+                         [](const testing::TestParamInfo<RealExit>& info) {
+                             return std::string(info.param.id);
+                         });
 
 }  // namespace
 }  // namespace pookle
