@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
+#include <functional>
 #include <map>
 
 #include "autoplay/player.h"
@@ -70,9 +70,10 @@ public:
     [[nodiscard]] Vec2 closeButton() const { return closeButton_; }
     [[nodiscard]] Vec2 cog() const { return cog_; }
     [[nodiscard]] Vec2 exit(const std::string& id) const { return exits_.at(id); }
-    // Its box turns yellow once the score reaches the cap: its picture loses its blue.
-    [[nodiscard]] float scorecapBlue(const Screenshot& screen) const {
-        return meanOf(screen, scorecapBox_).b;
+    // Its box turns yellow once the score reaches the cap. A piece that falls in from above the
+    // board may cover the box, so the yellow is looked for rather than the blue missed.
+    [[nodiscard]] bool scorecapMet(const Screenshot& screen) const {
+        return screen.shareOf({1, 0.94F, 0}, scorecapBox_, 0.1F) > 0.1F;
     }
     [[nodiscard]] int scorecap() const { return scorecap_; }
     [[nodiscard]] Vec2 centreOf(Cell cell) const { return centres_[cell]; }
@@ -200,7 +201,7 @@ TEST(RealClosing, AWinIsKeptWhenTheWindowClosesRightAfterIt) {
 // An exit of the options panel, and the screen that it leads to.
 struct RealExit {
     const char* id;
-    Landmark arrival;
+    std::function<bool(const Screenshot&)> arrival;
     friend void PrintTo(const RealExit& exit, std::ostream* out) { *out << exit.id; }
 };
 
@@ -219,7 +220,6 @@ void enterFirstLevel(const RealGame& game, const FirstLevel& level) {
 // reached the cap came to rest first.
 bool leaveAsTheWinFalls(const RealGame& game, const FirstLevel& level, const RealExit& exit) {
     constexpr Duration watch = 1200ms;
-    const float unmet = level.scorecapBlue(game.screenshot());
     Random whim(2);
     const auto end = Clock::now() + 3min;
     for (Rest rest = awaitRest(game, level, end); rest.board; rest = awaitRest(game, level, end)) {
@@ -229,8 +229,7 @@ bool leaveAsTheWinFalls(const RealGame& game, const FirstLevel& level, const Rea
         const auto move = autoplay::chooseMove(sight, whim);
         if (!move) continue;
         game.swipe(level.centreOf(move->from), level.centreOf(move->to));
-        const bool capped =
-            eventually([&] { return level.scorecapBlue(game.screenshot()) < unmet / 2; }, watch);
+        const bool capped = eventually([&] { return level.scorecapMet(game.screenshot()); }, watch);
         if (!capped) continue;
 
         game.tap(level.cog());
@@ -272,9 +271,7 @@ TEST_P(RealLeaving, AWinIsKeptWhenTheOptionsPanelLeavesTheLevelBeforeTheBoardRes
     EXPECT_GE(relaxedProgress.at("1").at("score").get<int>(), level.scorecap());
     EXPECT_EQ(relaxedProgress.at("2").at("unlocked"), "T");
 
-    RealGame again;
-    std::filesystem::create_directories(again.documents());
-    std::ofstream(again.documents() / "levels.json") << progress;
+    RealGame again({}, {}, {{"levels.json", progress}});
     ASSERT_TRUE(again.comesToShow(landmarks::mainMenu)) << again.process().errors();
     ASSERT_TRUE(tapUntil(again, {160, 220}, landmarks::modes));
     ASSERT_TRUE(tapUntil(again, {160, 83}, landmarks::levelGrid)) << "Relaxed";

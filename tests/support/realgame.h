@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
 
 #include "engine/geometry.h"
 #include "support/process.h"
@@ -63,20 +66,34 @@ struct Landmark {
     }
 };
 
+// Two patches that only one screen has together.
+struct LandmarkPair {
+    Landmark one;
+    Landmark other;
+
+    bool operator()(const Screenshot& screen) const { return one(screen) && other(screen); }
+};
+
 namespace landmarks {
-inline constexpr Landmark mainMenu{{0.85F, 0.12F, 0.15F}, {11, 11, 31, 31}};    // The exit icon.
-inline constexpr Landmark modes{{0.35F, 0.75F, 0.18F}, {17, 17, 47, 47}};       // The back arrow.
-inline constexpr Landmark levelGrid{{1, 0.55F, 0.15F}, {140, 335, 180, 375}};   // The home button.
-inline constexpr Landmark objectives{{1, 0.96F, 0.86F}, {100, 390, 130, 400}};  // The paper.
+inline constexpr Landmark mainMenu{{0.85F, 0.12F, 0.15F}, {11, 11, 31, 31}};   // The exit icon.
+inline constexpr Landmark modes{{0.35F, 0.75F, 0.18F}, {17, 17, 47, 47}};      // The back arrow.
+inline constexpr Landmark levelGrid{{1, 0.55F, 0.15F}, {140, 335, 180, 375}};  // The home button.
+// The paper under a clear sky: the options panel and the end panels have paper there too, but
+// they dim the sky.
+inline constexpr LandmarkPair objectives{{{1, 0.96F, 0.86F}, {100, 390, 130, 400}},
+                                         {{0.17F, 0.61F, 0.96F}, {0, 1, 320, 12}}};
 }  // namespace landmarks
 
 // Its window fills the screen. It makes no sound and reaches no network. A launcher, such as
-// nohup, may stand before it in the command.
+// nohup, may stand before it in the command. The documents folder may be given files before the
+// game starts, by their names and contents.
 class RealGame {
 public:
+    using Documents = std::map<std::string, std::string>;
+
     explicit RealGame(const std::vector<std::string>& flags = {},
-                      const std::vector<std::string>& launcher = {})
-        : game_(command(flags, launcher)) {}
+                      const std::vector<std::string>& launcher = {}, const Documents& files = {})
+        : game_(command(flags, launcher, files)) {}
 
     [[nodiscard]] Process& process() { return game_; }
     [[nodiscard]] std::filesystem::path documents() const { return folder_.path() / "documents"; }
@@ -114,7 +131,10 @@ private:
     }
 
     [[nodiscard]] std::vector<std::string> command(const std::vector<std::string>& flags,
-                                                   std::vector<std::string> launcher) const {
+                                                   std::vector<std::string> launcher,
+                                                   const Documents& files) const {
+        if (!files.empty()) std::filesystem::create_directories(documents());
+        for (const auto& [name, contents] : files) std::ofstream(documents() / name) << contents;
         auto words = std::move(launcher);
         words.insert(words.end(), {"env", display_, "SDL_VIDEODRIVER=x11", "ALSOFT_DRIVERS=null",
                                    "LSAN_OPTIONS=suppressions=" POOKLE_KNOWN_LEAKS,
