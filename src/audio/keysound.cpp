@@ -38,9 +38,14 @@ void KeySound::preloadDefaults() {
 
 void KeySound::play(Cue cue) {
     cueListeners_.forEach([cue](const auto& listener) { listener(cue); });
-    if (hushes_.count() > 0) return;
     const Effect* effect = effectFor(cue);
     if (effect == nullptr || !effect->sound) return;
+    if (hushes_.count() > 0) {
+        // The board's new pieces come from the same random numbers, so a hushed sound still
+        // takes its pitch: what plays out unheard falls as it would have aloud.
+        if (pitched(effect->pitch)) drawPitch(effect->pitch, engine_.random);
+        return;
+    }
     if (cue == Cue::parrotfly) {
         engine_.mixer.play(*effect->sound, {.channel = channel::flight});
     } else {
@@ -75,9 +80,11 @@ void KeySound::playWithinBudget(SoundId sound, Pitch pitch) {
         if (!life.expired()) --appconfig.numchannels;
     };
     mixer.play(sound, {.channel = free, .onComplete = giveBack});
-    if (pitch != Pitch::natural && !gameconfig_.nosoundpitch()) {
-        mixer.setPitch(free, drawPitch(pitch, engine_.random));
-    }
+    if (pitched(pitch)) mixer.setPitch(free, drawPitch(pitch, engine_.random));
+}
+
+bool KeySound::pitched(Pitch pitch) const {
+    return pitch != Pitch::natural && !gameconfig_.nosoundpitch();
 }
 
 void KeySound::checksound() {

@@ -57,6 +57,8 @@ private:
 
     [[nodiscard]] const Effect* effectFor(Cue cue);
     void playWithinBudget(SoundId sound, Pitch pitch);
+    // Whether a sound of this rule plays at a pitch drawn for it.
+    [[nodiscard]] bool pitched(Pitch pitch) const;
     void applySoundstate();
     void applyMusicstate();
     bool toggle(bool& setting);

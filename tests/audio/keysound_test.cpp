@@ -82,6 +82,31 @@ TEST_F(Sounds, PitchesSpanTheirRule) {
     EXPECT_EQ(pitchRange(Cue::match), std::pair(1.0F, 1.0F));
 }
 
+// The random numbers that a cue draws also make the board's new pieces, so a hushed cue draws
+// what a heard one does. Its listeners still hear it asked for, and sound comes back after.
+TEST_F(Sounds, AHushedCueIsNotHeardButDrawsAsAHeardOne) {
+    int asked = 0;
+    const Hold listening = keysound.onCue([&asked](Cue) { ++asked; });
+    const auto nextDraw = [this](bool hushed) {
+        mixer.played.clear();
+        engine.random.reseed(7);
+        {
+            const Hold hush = hushed ? keysound.hush() : Hold{};
+            for (const Cue cue : {Cue::swap, Cue::tesla2, Cue::match}) keysound.play(cue);
+        }
+        return engine.random.amount(1, 1'000'000);
+    };
+
+    const float heard = nextDraw(false);
+    EXPECT_EQ(mixer.played.size(), 3U);
+    EXPECT_EQ(nextDraw(true), heard);
+    EXPECT_TRUE(mixer.played.empty());
+    EXPECT_EQ(asked, 6);
+
+    keysound.play(Cue::swap);
+    EXPECT_EQ(mixer.played.size(), 1U);
+}
+
 TEST_F(Sounds, SoundsMayOutliveTheirPlayer) {
     auto config = std::make_unique<GameConfig>(engine, levelcount);
     auto player = std::make_unique<KeySound>(engine, *config, chain);
