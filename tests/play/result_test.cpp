@@ -321,7 +321,8 @@ protected:
     }
 
     // Plays the move and leaves the level `leaveAt` after its swipe; without a moment, plays on
-    // until the win is stored or the level lost. Answers how long after the swipe that took.
+    // until the win is stored, the level lost, or a move that decides nothing has come to rest.
+    // Answers how long after the swipe that took.
     std::pair<Outcome, Duration> playTo(std::optional<Duration> leaveAt) {
         files.documents.erase("levels.json");
         start(move().board);
@@ -335,10 +336,11 @@ protected:
             run(*leaveAt);
             after = leave();
         } else {
-            while (files.writes == writes && status() != Status::gameover &&
-                   engine.now() - swiped < longestGame) {
-                step();
-            }
+            const auto decided = [&] {
+                return files.writes != writes || status() == Status::gameover ||
+                       (move().result == Status::playing && field().phase == Phase::resting);
+            };
+            while (!decided() && engine.now() - swiped < longestGame) step();
         }
         const Duration took = engine.now() - swiped;
         const Outcome outcome{files.writes - writes, stored(1), stored(2).unlocked, after};
@@ -421,6 +423,10 @@ INSTANTIATE_TEST_SUITE_P(
                                   .board = "a a b a<",
                                   .result = Status::gameover,
                                   .movesleft = 1,
+                                  .scorecap = 1000},
+                        CloseCase{.name = "AMoveThatDecidesNothing",
+                                  .board = oneRunWins,
+                                  .result = Status::playing,
                                   .scorecap = 1000}),
         testing::Values("home", "level", "restart")),
     [](const testing::TestParamInfo<ExitSweep::ParamType>& info) {
