@@ -198,7 +198,8 @@ TEST(RealClosing, AWinIsKeptWhenTheWindowClosesRightAfterIt) {
     EXPECT_EQ(progress.at("2").at("unlocked"), "T");
 }
 
-// An exit of the options panel, and the screen that it leads to.
+// An exit of the options panel, and the screen that it leads to; or, without a screen, the close
+// of the game while the panel is up.
 struct RealExit {
     const char* id;
     std::function<bool(const Screenshot&)> arrival;
@@ -217,7 +218,7 @@ void enterFirstLevel(const RealGame& game, const FirstLevel& level) {
 
 // Plays until a swipe reaches the score cap and opens the options panel at once, while the board
 // still falls, to leave by the exit. False when the level could not be left so: the swipe that
-// reached the cap came to rest first.
+// reached the cap came to rest first. The close is left to the caller.
 bool leaveAsTheWinFalls(const RealGame& game, const FirstLevel& level, const RealExit& exit) {
     constexpr Duration watch = 1200ms;
     Random whim(2);
@@ -234,6 +235,8 @@ bool leaveAsTheWinFalls(const RealGame& game, const FirstLevel& level, const Rea
 
         game.tap(level.cog());
         std::this_thread::sleep_for(1s);  // The panel drops in.
+        if (!landmarks::levelOptions(game.screenshot())) return false;
+        if (!exit.arrival) return true;
         game.tap(level.exit(exit.id));
         return eventually([&] { return exit.arrival(game.screenshot()); }, 8s);
     }
@@ -252,13 +255,17 @@ float distance(const Color& one, const Color& other) {
 
 class RealLeaving : public testing::TestWithParam<RealExit> {};
 
-// The exit is taken in the moment between the winning swipe and the board's rest. The win is on
-// disk, and the level grid of the game started anew shows the next level open.
-TEST_P(RealLeaving, AWinIsKeptWhenTheOptionsPanelLeavesTheLevelBeforeTheBoardRests) {
+// The level is left under the options panel in the moment between the winning swipe and the
+// board's rest. The win is on disk, and the level grid of the game started anew shows the next
+// level open.
+TEST_P(RealLeaving, AWinIsKeptWhenTheLevelIsLeftUnderTheOptionsPanelBeforeTheBoardRests) {
     const FirstLevel level;
-    constexpr int games = 4;
+    // About one game in eight rests before the panel is up. A game takes up to three minutes, and
+    // the test ten in all.
+    constexpr int games = 6;
+    const auto lastStart = Clock::now() + 6min;
     std::string progress;
-    for (int tries = 0; tries < games && progress.empty(); ++tries) {
+    for (int tries = 0; tries < games && progress.empty() && Clock::now() < lastStart; ++tries) {
         RealGame game;
         ASSERT_TRUE(game.comesToShow(landmarks::mainMenu)) << game.process().errors();
         enterFirstLevel(game, level);
@@ -283,13 +290,11 @@ TEST_P(RealLeaving, AWinIsKeptWhenTheOptionsPanelLeavesTheLevelBeforeTheBoardRes
     EXPECT_EQ(again.process().stop(), 0) << again.process().errors();
 }
 
-INSTANTIATE_TEST_SUITE_P(ByEachExit, RealLeaving,
-                         testing::Values(RealExit{"home", landmarks::mainMenu},
-                                         RealExit{"level", landmarks::modes},
-                                         RealExit{"restart", landmarks::objectives}),
-                         [](const testing::TestParamInfo<RealExit>& info) {
-                             return std::string(info.param.id);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    ByEachWayOut, RealLeaving,
+    testing::Values(RealExit{"home", landmarks::mainMenu}, RealExit{"level", landmarks::modes},
+                    RealExit{"restart", landmarks::objectives}, RealExit{"close", nullptr}),
+    [](const testing::TestParamInfo<RealExit>& info) { return std::string(info.param.id); });
 
 }  // namespace
 }  // namespace pookle

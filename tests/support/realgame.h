@@ -78,6 +78,7 @@ namespace landmarks {
 inline constexpr Landmark mainMenu{{0.85F, 0.12F, 0.15F}, {11, 11, 31, 31}};   // The exit icon.
 inline constexpr Landmark modes{{0.35F, 0.75F, 0.18F}, {17, 17, 47, 47}};      // The back arrow.
 inline constexpr Landmark levelGrid{{1, 0.55F, 0.15F}, {140, 335, 180, 375}};  // The home button.
+inline constexpr Landmark levelOptions{{0.87F, 0.1F, 0.14F}, {282, 40, 300, 58}};  // Its close.
 // The paper under a clear sky: the options panel and the end panels have paper there too, but
 // they dim the sky.
 inline constexpr LandmarkPair objectives{{{1, 0.96F, 0.86F}, {100, 390, 130, 400}},
