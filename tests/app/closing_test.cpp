@@ -164,29 +164,44 @@ bool tapUntil(const RealGame& game, Vec2 point,
     return false;
 }
 
+// Goes from the main menu to the level grid of the Relaxed mode.
+void openRelaxedGrid(const RealGame& game) {
+    ASSERT_TRUE(tapUntil(game, {160, 220}, landmarks::modes));
+    ASSERT_TRUE(tapUntil(game, {160, 83}, landmarks::levelGrid)) << "Relaxed";
+}
+
+// Goes on from there to the first level, and closes its objectives.
+void enterFirstLevel(const RealGame& game, const FirstLevel& level) {
+    ASSERT_NO_FATAL_FAILURE(openRelaxedGrid(game));
+    ASSERT_TRUE(tapUntil(game, {49, 103}, landmarks::objectives)) << "level 1";
+    ASSERT_TRUE(tapUntil(game, level.closeButton(), [&](const Screenshot& screen) {
+        return FirstLevel::isBoard(level.read(screen));
+    }));
+}
+
+// Makes the move that a quick player would on the board at rest; false when there is none.
+bool swipeAsAQuickPlayer(const RealGame& game, const FirstLevel& level, const Grid& board,
+                         Random& whim) {
+    const autoplay::Sight sight{
+        .grid = board, .fuses = PerCell<int>(board.layout()), .seeksPoints = true};
+    const auto move = autoplay::chooseMove(sight, whim);
+    if (move) game.swipe(level.centreOf(move->from), level.centreOf(move->to));
+    return move.has_value();
+}
+
 // Plays the first level of the Relaxed mode as a quick player would, and ends the game as soon as
 // the panel of the won level opens, while its tally still counts.
 TEST(RealClosing, AWinIsKeptWhenTheWindowClosesRightAfterIt) {
     const FirstLevel level;
     RealGame game;
-    const auto showsBoard = [&](const Screenshot& screen) {
-        return FirstLevel::isBoard(level.read(screen));
-    };
     ASSERT_TRUE(game.comesToShow(landmarks::mainMenu)) << game.process().errors();
-    ASSERT_TRUE(tapUntil(game, {160, 220}, landmarks::modes));
-    ASSERT_TRUE(tapUntil(game, {160, 83}, landmarks::levelGrid)) << "Relaxed";
-    ASSERT_TRUE(tapUntil(game, {49, 103}, landmarks::objectives)) << "level 1";
-    ASSERT_TRUE(tapUntil(game, level.closeButton(), showsBoard));
+    ASSERT_NO_FATAL_FAILURE(enterFirstLevel(game, level));
 
     Random whim(1);
     const auto end = Clock::now() + 3min;
     Rest rest = awaitRest(game, level, end);
     for (; rest.board; rest = awaitRest(game, level, end)) {
-        const Grid& board = *rest.board;
-        const autoplay::Sight sight{
-            .grid = board, .fuses = PerCell<int>(board.layout()), .seeksPoints = true};
-        const auto move = autoplay::chooseMove(sight, whim);
-        if (move) game.swipe(level.centreOf(move->from), level.centreOf(move->to));
+        swipeAsAQuickPlayer(game, level, *rest.board, whim);
     }
     // Judged by the screen that ended the play: a fresh look could fall on the panel's bounce.
     ASSERT_TRUE(rest.endPanel) << "the level is not won";
@@ -206,16 +221,6 @@ struct RealExit {
     friend void PrintTo(const RealExit& exit, std::ostream* out) { *out << exit.id; }
 };
 
-// Goes from the main menu to the first level of the Relaxed mode, and closes its objectives.
-void enterFirstLevel(const RealGame& game, const FirstLevel& level) {
-    ASSERT_TRUE(tapUntil(game, {160, 220}, landmarks::modes));
-    ASSERT_TRUE(tapUntil(game, {160, 83}, landmarks::levelGrid)) << "Relaxed";
-    ASSERT_TRUE(tapUntil(game, {49, 103}, landmarks::objectives)) << "level 1";
-    ASSERT_TRUE(tapUntil(game, level.closeButton(), [&](const Screenshot& screen) {
-        return FirstLevel::isBoard(level.read(screen));
-    }));
-}
-
 // Plays until a swipe reaches the score cap and opens the options panel at once, while the board
 // still falls, to leave by the exit. False when the level could not be left so: the swipe that
 // reached the cap came to rest first. The close is left to the caller.
@@ -224,12 +229,7 @@ bool leaveAsTheWinFalls(const RealGame& game, const FirstLevel& level, const Rea
     Random whim(2);
     const auto end = Clock::now() + 3min;
     for (Rest rest = awaitRest(game, level, end); rest.board; rest = awaitRest(game, level, end)) {
-        const Grid& board = *rest.board;
-        const autoplay::Sight sight{
-            .grid = board, .fuses = PerCell<int>(board.layout()), .seeksPoints = true};
-        const auto move = autoplay::chooseMove(sight, whim);
-        if (!move) continue;
-        game.swipe(level.centreOf(move->from), level.centreOf(move->to));
+        if (!swipeAsAQuickPlayer(game, level, *rest.board, whim)) continue;
         const bool capped = eventually([&] { return level.scorecapMet(game.screenshot()); }, watch);
         if (!capped) continue;
 
@@ -268,7 +268,7 @@ TEST_P(RealLeaving, AWinIsKeptWhenTheLevelIsLeftUnderTheOptionsPanelBeforeTheBoa
     for (int tries = 0; tries < games && progress.empty() && Clock::now() < lastStart; ++tries) {
         RealGame game;
         ASSERT_TRUE(game.comesToShow(landmarks::mainMenu)) << game.process().errors();
-        enterFirstLevel(game, level);
+        ASSERT_NO_FATAL_FAILURE(enterFirstLevel(game, level));
         const bool left = leaveAsTheWinFalls(game, level, GetParam());
         ASSERT_EQ(game.process().stop(), 0) << game.process().errors();
         if (left) progress = contentsOf(game.documents() / "levels.json");
@@ -280,8 +280,7 @@ TEST_P(RealLeaving, AWinIsKeptWhenTheLevelIsLeftUnderTheOptionsPanelBeforeTheBoa
 
     RealGame again({}, {}, {{"levels.json", progress}});
     ASSERT_TRUE(again.comesToShow(landmarks::mainMenu)) << again.process().errors();
-    ASSERT_TRUE(tapUntil(again, {160, 220}, landmarks::modes));
-    ASSERT_TRUE(tapUntil(again, {160, 83}, landmarks::levelGrid)) << "Relaxed";
+    ASSERT_NO_FATAL_FAILURE(openRelaxedGrid(again));
     std::this_thread::sleep_for(1s);
     const Screenshot grid = again.screenshot();
     EXPECT_LT(distance(boxPatch(grid, 2), boxPatch(grid, 1)),
